@@ -49,11 +49,31 @@ CommandLineKind ChooseCommandLineKind(const std::string& fileName)
 
 std::string CommandLineFilePath(const std::string& fileName)
 {
+    namespace fs = std::filesystem;
     if (fileName.empty())
         return fileName;
     std::error_code error;
-    const std::filesystem::path whole = std::filesystem::absolute(fileName, error);
-    // Without a current folder the name stays relative; either way "." and ".."
-    // are taken out, so the title and a project show the file's plain path.
-    return (error ? std::filesystem::path(fileName) : whole).lexically_normal().string();
+    fs::path whole = fs::absolute(fileName, error);
+    if (error)
+        whole = fileName;
+    // ".." follows the folder as the file system has it: after a linked folder
+    // it leads into the link's parent, not back to where the name came from.
+    // So the part up to the last ".." is resolved on the disk; the rest, the
+    // file's own name among it, is kept as given, "." and doubled separators aside.
+    fs::path resolved;
+    fs::path rest;
+    for (const fs::path& component : whole) {
+        rest /= component;
+        if (component == "..") {
+            resolved = resolved.empty() ? rest : resolved / rest;
+            rest.clear();
+        }
+    }
+    if (!resolved.empty()) {
+        fs::path canonical = fs::weakly_canonical(resolved, error);
+        if (error)
+            return whole.string();
+        resolved = std::move(canonical);
+    }
+    return (resolved / rest).lexically_normal().string();
 }

@@ -12,6 +12,8 @@ CommandLineKind ChooseCommandLineKind(const std::string& fileName);
 
 // The file as the openers take it: a name relative to the folder the program
 // was started in made whole, so that a project or document opened as
-// "song.qbp" knows its folder and can be saved, and cleaned of "." and "..",
-// as the window title and a project's File entries show it.
+// "song.qbp" knows its folder and can be saved, and cleaned of "." and doubled
+// separators, as the window title and a project's File entries show it. ".."
+// is resolved through the file system, so a name after a linked folder names
+// the file the shell opens.
 std::string CommandLineFilePath(const std::string& fileName);

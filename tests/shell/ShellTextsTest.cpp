@@ -1,6 +1,7 @@
 #include "foundation/BusyCursor.h"
 #include "platform/RecordingMessageService.h"
 #include "shell/CommandLine.h"
+#include "support/TempFolder.h"
 #include "wave/window/ChildTexts.h"
 
 #include <gtest/gtest.h>
@@ -116,4 +117,35 @@ TEST(CommandLine, TheFileIsTakenByItsPlainPath)
     for (const auto& [given, taken] : cases)
         EXPECT_EQ(CommandLineFilePath(given), taken) << given;
     EXPECT_EQ(CommandLineFilePath("a.b/./take.2.wav"), (std::filesystem::current_path() / "a.b/take.2.wav").string());
+}
+
+// ".." after a linked folder leads where the shell goes: into the parent of the
+// folder linked to. The file's own name is kept, a link among it too.
+TEST(CommandLine, DotDotAfterALinkedFolderNamesTheFileTheShellOpens)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path base = fs::weakly_canonical(folder.Path());
+    fs::create_directories(base / "real/deep");
+    fs::create_directories(base / "here");
+    fs::create_directory_symlink(base / "real/deep", base / "here/link");
+    WriteWholeFile((base / "real/song.qbm").string(), "x");
+    WriteWholeFile((base / "here/song.qbm").string(), "y");
+    fs::create_symlink("song.qbm", base / "real/alias.qbm");
+
+    const std::pair<std::string, fs::path> cases[] = {
+        {"here/link/../song.qbm", base / "real/song.qbm"},
+        {"here//link/./../alias.qbm", base / "real/alias.qbm"},
+        {"here/link/../../here/song.qbm", base / "here/song.qbm"},
+        {"here/./link//deep.qbm", base / "here/link/deep.qbm"},
+        {"here/link/../new/take.wav", base / "real/new/take.wav"},
+    };
+    for (const auto& [given, taken] : cases) {
+        const std::string path = CommandLineFilePath((base / given).string());
+        EXPECT_EQ(path, taken.string()) << given;
+        // The same file as the shell's.
+        if (fs::exists(taken)) {
+            EXPECT_EQ(ReadWholeFile(path), ReadWholeFile((base / given).string())) << given;
+        }
+    }
 }
