@@ -2,6 +2,8 @@
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 
+#include <immintrin.h>
+
 namespace {
 
 // The instruction exists only on processors with the wide registers. Asked
@@ -11,12 +13,19 @@ const bool HasWideVectors = [] {
     return __builtin_cpu_supports("avx") != 0;
 }();
 
+// Built for the wide registers, so the compiler knows what the clearing
+// leaves behind and keeps nothing of its own in their upper halves.
+__attribute__((target("avx"))) void ZeroUpperHalves()
+{
+    _mm256_zeroupper();
+}
+
 } // namespace
 
 void ClearUpperVectorState()
 {
     if (HasWideVectors)
-        asm volatile("vzeroupper");
+        ZeroUpperHalves();
 }
 
 #else

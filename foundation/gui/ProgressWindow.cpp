@@ -18,7 +18,12 @@ constexpr int BarSteps = 1000;
 
 } // namespace
 
-TProgressWindow::TProgressWindow(QWidget* owner) : owner(owner), previous(WatchWork(this)) {}
+TProgressWindow::TProgressWindow(QWidget* owner) : owner(owner), previous(WatchWork(this))
+{
+    // The work begins now, after the windows' last paint, and its first
+    // chunks come before the first call.
+    ClearUpperVectorState();
+}
 
 TProgressWindow::~TProgressWindow()
 {
@@ -47,6 +52,8 @@ bool TProgressWindow::StopWanted(int64_t done, int64_t total)
     if (!running.isValid()) {
         running.start();
         sinceEvents.start();
+        // Dialogs asked after the watcher came painted meanwhile.
+        ClearUpperVectorState();
     }
     if (stopped || sinceEvents.elapsed() < EventsEveryMs)
         return stopped;
