@@ -2,11 +2,9 @@
 
 #include "foundation/SaveFileName.h"
 #include "foundation/gui/OKCancelDialogs.h"
+#include "platform/MessageService.h"
 
 #include <QFileInfo>
-#include <QItemSelectionModel>
-#include <QLineEdit>
-#include <QListView>
 
 #include <utility>
 
@@ -23,27 +21,35 @@ TSaveFileDialog::TSaveFileDialog(QWidget* parent, const QString& title, std::str
     selectFile(QString());
 }
 
-std::string TSaveFileDialog::ChosenFile() const
-{
-    const QStringList files = selectedFiles();
-    return files.isEmpty() ? std::string() : SaveFileName(files.first().toStdString(), filter, defaultExtension);
-}
-
 void TSaveFileDialog::accept()
 {
-    // Qt adds its default suffix only to a name without any dot, and checks the
-    // name it has: the missing extension goes into the name field first.
+    chosen.clear();
     const QStringList files = selectedFiles();
-    auto* edit = findChild<QLineEdit*>("fileNameEdit");
-    auto* list = findChild<QListView*>("listView");
-    if (!files.isEmpty() && edit && list && !QFileInfo(files.first()).isDir()) {
-        const std::string chosen = files.first().toStdString();
-        const std::string saved = SaveFileName(chosen, filter, defaultExtension);
-        if (saved.size() > chosen.size()) {
-            // A file picked in the list would win over the name field.
-            list->selectionModel()->clearSelection();
-            edit->setText(edit->text() + QString::fromStdString(saved.substr(chosen.size())));
-        }
+    const std::string caption = windowTitle().toStdString();
+    if (files.size() > 1) {
+        // Quoted names: a document is written under one name only.
+        ShowMessage("Type one file name: a file is saved under one name.", caption, MsgIcon::Exclamation);
+        return;
     }
+    // No name, or a folder to go into: Qt's own handling.
+    if (files.isEmpty() || QFileInfo(files.first()).isDir()) {
+        QFileDialog::accept();
+        return;
+    }
+    const std::string file = SaveFileName(files.first().toStdString(), filter, defaultExtension);
+    const QFileInfo written(QString::fromStdString(file));
+    if (written.isDir()) {
+        ShowMessage(written.fileName().toStdString() + " is a folder: type another name.", caption,
+                    MsgIcon::Exclamation);
+        return;
+    }
+    if (askBeforeReplacing && written.exists() &&
+        Messages().Show(written.fileName().toStdString() + " already exists.\nDo you want to replace it?", caption,
+                        MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    // Asked here about the file that is written: Qt asks nothing more, whatever
+    // name it has. Should Qt still refuse the name, the dialog stays open.
+    chosen = file;
+    setOption(QFileDialog::DontConfirmOverwrite, true);
     QFileDialog::accept();
 }

@@ -5,21 +5,28 @@
 
 // A save dialog (not the platform's own: the same dialog everywhere) that
 // writes only names the program opens again: a name whose extension is none of
-// the filter's gets the default extension (SaveFileName). It is added before
-// the dialog checks the name, so the question about replacing a file names the
-// file that will be written. The name filters shown are set by the caller.
+// the filter's gets the default extension (SaveFileName). The file to write is
+// settled when the user accepts, and the question about replacing a file is
+// asked about that file and no other: Qt's own check, which sees the name
+// before the extension is added, is never used. The name filters shown are set
+// by the caller.
 class TSaveFileDialog : public QFileDialog {
     Q_OBJECT
 public:
     // filter: "description|pattern" pairs or Qt's "description (patterns);;..."
     TSaveFileDialog(QWidget* parent, const QString& title, std::string filter, std::string defaultExtension);
 
-    // The file to write once the dialog was accepted; empty when none was chosen.
-    std::string ChosenFile() const;
+    // Whether an existing file is replaced only once the user says so (the default).
+    void SetAskBeforeReplacing(bool ask) { askBeforeReplacing = ask; }
+
+    // The file to write, read once the dialog was accepted.
+    std::string ChosenFile() const { return chosen; }
 
     void accept() override;
 
 private:
     std::string filter;
     std::string defaultExtension;
+    bool askBeforeReplacing = true;
+    std::string chosen;
 };

@@ -44,7 +44,7 @@ std::string TMainFormFiles::ChooseFile(const TFileDialogInfo& info)
     if (info.save) {
         TSaveFileDialog dialog(&form, title, info.filter, info.defaultExtension);
         dialog.setObjectName(info.name);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !info.overwritePrompt);
+        dialog.SetAskBeforeReplacing(info.overwritePrompt);
         dialog.setNameFilters(NameFilters(info.filter));
         if (ExecDialog(dialog) != QDialog::Accepted)
             return {};

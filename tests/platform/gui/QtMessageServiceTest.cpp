@@ -28,8 +28,10 @@ ShownBox Show(const std::string& text)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
-                shown = {label->text(), label->font(), label->contentsRect().width(), box->frameGeometry().width()};
+            // The label that holds the box's text, found by that text.
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->text() == box->text())
+                    shown = {label->text(), label->font(), label->contentsRect().width(), box->frameGeometry().width()};
             poll.stop();
             box->done(QMessageBox::Cancel);
         }

@@ -22,14 +22,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <filesystem>
@@ -225,52 +221,75 @@ TEST_F(FileCommands, EverySaveAsWritesANameTheProgramOpens)
     EXPECT_EQ(form.CountChildWindows(), windows + 4);
 }
 
-// The real dialog, typed into: the extension is added before the dialog checks
-// the name, so the question about replacing a file names the file that is written.
+// The real dialog, typed into: the extension is added before the file is
+// checked, so the question about replacing a file names the file that is
+// written, and No writes nothing.
 TEST_F(FileCommands, TheSaveDialogAsksToReplaceTheFileItWillWrite)
 {
     TUnitWave* unit = form.CreateWaveFromSound(Ramp(300), "Wave", "")->GetUnitWave();
     const std::string file = folder.File("take.3.wav");
     WriteWholeFile(file, "old");
-    std::vector<std::string> questions;
-    QMessageBox::StandardButton reply = QMessageBox::No;
     const TDialogScript previous = SetDialogScript([&](QDialog& dialog) {
-        auto& files = dynamic_cast<QFileDialog&>(dialog);
-        files.setDirectory(QString::fromStdString(folder.Path().string()));
-        auto* name = files.findChild<QLineEdit*>("fileNameEdit");
-        if (!name)
-            return static_cast<int>(QDialog::Rejected);
-        name->setFocus();
-        name->setText("take.3");
-        QTimer answerer;
-        QObject::connect(&answerer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                answerer.stop();
-                questions.push_back(box->text().toStdString());
-                box->button(reply)->click();
-            }
-        });
-        answerer.start(0);
-        QTest::keyClick(name, Qt::Key_Return);
-        answerer.stop();
-        return files.result();
+        return AnswerFileDialog(dynamic_cast<QFileDialog&>(dialog), folder.Path().string(), "take.3");
     });
+    const RecordingMessageService::Shown question{"take.3.wav already exists.\nDo you want to replace it?",
+                                                  "Save Wave", MsgIcon::Exclamation, MsgButtons::YesNo, {}};
 
     // No: the dialog stays, nothing is written.
+    messages.Answer(MsgAnswer::No);
     EXPECT_FALSE(form.Files().SaveAsUnit(*unit));
-    EXPECT_EQ(questions, std::vector<std::string>{"take.3.wav already exists.\nDo you want to replace it?"});
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text, question.text);
+    EXPECT_EQ(messages.Last().caption, question.caption);
+    EXPECT_EQ(messages.Last().buttons, question.buttons);
     EXPECT_EQ(ReadWholeFile(file), "old");
     EXPECT_TRUE(unit->HasNoFileName());
 
-    reply = QMessageBox::Yes;
+    messages.Answer(MsgAnswer::Yes);
     EXPECT_TRUE(form.Files().SaveAsUnit(*unit));
     SetDialogScript(previous);
-    EXPECT_EQ(questions.size(), 2u);
+    ASSERT_EQ(messages.Count(), 2u);
+    EXPECT_EQ(messages.Last().text, question.text);
     EXPECT_EQ(unit->GetFileName(), file);
     EXPECT_EQ(FileSamples(file), LeftSamples(*unit->GetSound()));
     EXPECT_TRUE(fs::exists(folder.File("take.3.qbw")));
     EXPECT_FALSE(fs::exists(folder.File("take.3")));
-    EXPECT_EQ(messages.Count(), 0u);
+}
+
+// Several names typed at once, quoted: a file is saved under one name, so
+// they are refused, and no file is written, the existing one least of all.
+// A name that ends up a folder is refused too.
+TEST_F(FileCommands, TheSaveDialogWritesNothingUnaskedUnderTypedNames)
+{
+    TUnitWave* unit = form.CreateWaveFromSound(Ramp(300), "Wave", "")->GetUnitWave();
+    WriteWholeFile(folder.File("x.1.wav"), "old");
+    fs::create_directory(folder.File("box.2.wav"));
+    const struct {
+        QString typed;
+        std::string message;
+    } cases[] = {
+        {"\"x.1\" \"y.2\"", "Type one file name: a file is saved under one name."},
+        {"\"y.2\" \"x.1\"", "Type one file name: a file is saved under one name."},
+        {"box.2", "box.2.wav is a folder: type another name."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        messages.Clear();
+        const TDialogScript previous = SetDialogScript([&](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            EXPECT_NE(files, nullptr) << dialog.windowTitle().toStdString();
+            return files ? AnswerFileDialog(*files, folder.Path().string(), c.typed) : 0;
+        });
+        EXPECT_FALSE(form.Files().SaveAsUnit(*unit));
+        SetDialogScript(previous);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last().text, c.message);
+        EXPECT_EQ(messages.Last().caption, "Save Wave");
+        EXPECT_EQ(ReadWholeFile(folder.File("x.1.wav")), "old");
+        EXPECT_FALSE(fs::exists(folder.File("y.2.wav")));
+        EXPECT_FALSE(fs::exists(folder.File("x.1")));
+        EXPECT_TRUE(unit->HasNoFileName());
+    }
 }
 
 TEST_F(FileCommands, RevertReadsTheFileAgainIntoTheSameDocument)

@@ -1,3 +1,4 @@
+#include "ScriptedFileDialogs.h"
 #include "support/TempFolder.h"
 
 #include "foundation/gui/ExecDialog.h"
@@ -48,12 +49,10 @@ struct PlayersCommandsTest : ::testing::Test {
             auto* files = qobject_cast<QFileDialog*>(&dialog);
             if (!files || answers.empty())
                 return static_cast<int>(QDialog::Rejected);
-            files->setDirectory(QString::fromStdString(folder.Path().string()));
             QString typed;
             for (const std::string& answer : answers)
                 typed += (answers.size() > 1 ? "\"" + QString::fromStdString(answer) + "\" " : QString::fromStdString(answer));
-            files->findChild<QLineEdit*>("fileNameEdit")->setText(typed.trimmed());
-            return static_cast<int>(QDialog::Accepted);
+            return AnswerFileDialog(*files, folder.Path().string(), typed.trimmed());
         });
     }
     ~PlayersCommandsTest() override { SetDialogScript(previousScript); }
