@@ -302,6 +302,10 @@ QMenu* TFactoryView::ShowContextMenu(const QPoint& viewportPoint)
         if (line.Item == TFactoryMenuItem::ConnDel)
             action->setText(QString::fromStdString(state.ConnDelCaption));
     }
+    // A menu of no command is not popped up: unseen, it would take the next
+    // click, and Qt would keep the menu off the screen from then on.
+    if (!state.AnyVisible())
+        return nullptr;
     Menu->popup(viewport()->mapToGlobal(viewportPoint));
     return Menu;
 }

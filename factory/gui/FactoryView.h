@@ -50,7 +50,8 @@ public:
     // frame of the screen.
     int RunPaintInterval() const;
     // The context menu at a viewport point (shown, not waited for); it is
-    // the press at that point that chose the item.
+    // the press at that point that chose the item. Null, and nothing shown,
+    // when the menu has no command for it.
     QMenu* ShowContextMenu(const QPoint& viewportPoint);
     QMenu* ContextMenu() const { return Menu; }
     QPlainTextEdit* DescriptionMemo() const { return Description; }

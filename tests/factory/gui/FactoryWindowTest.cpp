@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -61,6 +62,14 @@ struct FactoryWindowTest : ::testing::Test {
     void Release(QPoint p, Qt::MouseButton button = Qt::LeftButton)
     {
         Send(QEvent::MouseButtonRelease, p, button, Qt::NoButton);
+    }
+    // A right-click as the platform gives it: the press, then the menu asked for.
+    void RightClick(QPoint p)
+    {
+        Press(p, Qt::RightButton);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, p, Viewport()->mapToGlobal(p));
+        QApplication::sendEvent(Viewport(), &event);
+        Release(p, Qt::RightButton);
     }
     QPoint PinPoint(const TSountoryNodeInputOutput& pin, bool left) const
     {
@@ -211,16 +220,33 @@ TEST_F(FactoryWindowTest, HoveringAPinShowsItsHintUntilHintsAreSwitchedOff)
     EXPECT_TRUE(factory->IsModified());
 }
 
-TEST_F(FactoryWindowTest, TheContextMenuFollowsTheItemAndRunsItsCommands)
+TEST_F(FactoryWindowTest, ARightClickWhereNothingIsHitShowsNoMenuAndTheNextOneOnTheFrameDoes)
 {
-    // Outside the frame: only separators.
-    Press({650, 450}, Qt::RightButton);
-    QMenu* menu = window->View()->ShowContextMenu({650, 450});
+    QMenu* menu = window->View()->ContextMenu();
+    // Outside the frame: the menu is made for nothing (every command hidden,
+    // the connections' caption reset) and not popped up, so it takes no click.
+    RightClick({650, 450});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(menu->isVisible());
     bool anyCommand = false;
     for (QAction* action : menu->actions())
         anyCommand = anyCommand || (!action->isSeparator() && action->isVisible());
     EXPECT_FALSE(anyCommand);
+    EXPECT_EQ(MenuItem("pmuConnDel")->text().toStdString(), "Delete Connections");
+
+    const QPoint onFrame(300, 3 + 120);
+    RightClick(onFrame);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    EXPECT_TRUE(MenuItem("pmuProperties")->isVisible());
+    EXPECT_TRUE(MenuItem("pmuAddInput")->isVisible());
+    EXPECT_TRUE(MenuItem("pmuAddBuiltinNode")->isVisible());
+    EXPECT_FALSE(MenuItem("pmuDelete")->isEnabled());
     menu->hide();
+}
+
+TEST_F(FactoryWindowTest, TheContextMenuFollowsTheItemAndRunsItsCommands)
+{
+    QMenu* menu = window->View()->ContextMenu();
 
     // On Plus: its operands may grow; Help Builtin shows its function's topic.
     Press(Inside(*plus), Qt::RightButton);
