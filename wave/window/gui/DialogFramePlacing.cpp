@@ -30,6 +30,11 @@ QPoint FrameCornerInsideArea(const QRect& area, const QPoint& corner, const QSiz
     return {left, top};
 }
 
+QSize ClientSizeInsideArea(const QRect& area, const QSize& client, const QMargins& frame, const QSize& minimum)
+{
+    return client.boundedTo(area.size().shrunkBy(frame)).expandedTo(minimum);
+}
+
 QRect AreaUnderFrame(const std::vector<ScreenArea>& screens, const QRect& frame, const QRect& fallback)
 {
     QRect area = fallback;
@@ -86,6 +91,25 @@ QRect DialogFramePlacingArea(const QWidget& dialog)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// Where the rule puts the frame's corner, the dialog cut from the size wanted
+// to the available area of the screen its frame lands on, less the frame.
+// Cut, it is placed by the rule again and kept inside that area.
+QPoint DialogFramePlacingFit(QWidget& dialog, const DialogCornerRule& rule, const QSize& wanted,
+                             const QMargins& frame)
+{
+    const QRect screenArea = DialogFramePlacingArea(dialog);
+    const QSize framed = wanted.grownBy(frame);
+    const QPoint corner = rule(screenArea, framed);
+    const QRect area = AreaUnderFrame(DialogFramePlacingScreens(), QRect(corner, framed), screenArea);
+    const QSize fitted = ClientSizeInsideArea(area, wanted, frame, dialog.minimumSize());
+    if (dialog.size() != fitted)
+        dialog.resize(fitted);
+    if (fitted == wanted)
+        return corner;
+    const QSize cut = dialog.size().grownBy(frame);
+    return FrameCornerInsideArea(area, rule(area, cut), cut);
+}
+
 // Puts the frame's corner at the point for a frame of those margins; gives
 // where the client area went. The client area is placed itself: what the
 // widget takes for its frame may lag behind the window manager's.
@@ -104,8 +128,10 @@ QPoint DialogFramePlacingMove(QWidget& dialog, const QPoint& corner, const QMarg
 // waiting for the next show.
 class TDialogFramePlacer : public QObject {
 public:
-    TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client)
-        : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client)
+    TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client,
+                       const QSize& wanted)
+        : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client), Wanted(wanted),
+          Given(dialog.size())
     {
         setObjectName(Name);
         dialog.installEventFilter(this);
@@ -157,7 +183,9 @@ private:
         if (!stayed)
             return;
         const QMargins frame = DialogFramePlacingMargins(Dialog);
-        DialogFramePlacingMove(Dialog, Rule(DialogFramePlacingArea(Dialog), Dialog.size().grownBy(frame)), frame);
+        // Cut by the frame it has now from the size first wanted, unless it was resized meanwhile.
+        const QSize wanted = Dialog.size() == Given ? Wanted : Dialog.size();
+        DialogFramePlacingMove(Dialog, DialogFramePlacingFit(Dialog, Rule, wanted, frame), frame);
     }
 
     // Found no more, gone at the next turn of the event loop.
@@ -175,6 +203,9 @@ private:
     QPoint Corner;
     // Where the client area was put.
     QPoint Client;
+    // The size it had before it was cut, and the size it was given.
+    QSize Wanted;
+    QSize Given;
 };
 
 TDialogFramePlacer* DialogFramePlacingWaiting(const QWidget& dialog)
@@ -225,13 +256,14 @@ void PlaceDialogFrame(QWidget& dialog, DialogCornerRule rule)
 {
     delete dialog.findChild<QObject*>(TDialogFramePlacer::Name, Qt::FindDirectChildrenOnly);
     const QMargins frame = DialogFramePlacingGuess(dialog);
-    const QPoint corner = rule(DialogFramePlacingArea(dialog), dialog.size().grownBy(frame));
+    const QSize wanted = dialog.size();
+    const QPoint corner = DialogFramePlacingFit(dialog, rule, wanted, frame);
     const QPoint client = DialogFramePlacingMove(dialog, corner, frame);
     const QWindow* window = dialog.windowHandle();
     // Framed already: the frame is known, nothing to wait for.
     if (dialog.isVisible() && window && window->isExposed())
         return;
-    new TDialogFramePlacer(dialog, std::move(rule), corner, client);
+    new TDialogFramePlacer(dialog, std::move(rule), corner, client, wanted);
 }
 
 void PlaceDialogAtMainFormEdges(QWidget& dialog)
