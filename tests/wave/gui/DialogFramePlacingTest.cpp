@@ -286,3 +286,20 @@ TEST(DialogFramePlacing, AWindowLargerThanTheAreaIsCutToIt)
         EXPECT_EQ(dialog.size(), c.cut) << c.what;
     }
 }
+
+// A window without an owner has no frame to guess from before it is shown:
+// it is cut to the area at once and to the area less the frame it gets once
+// framed. Meanwhile the platform moves it by its margins to keep the frame on
+// the screen, as a window manager does; the placing wins over that.
+TEST(DialogFramePlacing, AWindowCutBeforeItIsFramedIsCutAgainByItsFrame)
+{
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    PlaceWindowOnScreen(window, QRect(area.topLeft() + QPoint(30, 20), area.size() * 2));
+    EXPECT_EQ(window.size(), area.size());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == area; }));
+    EXPECT_EQ(window.frameGeometry(), area);
+    EXPECT_EQ(window.size(), area.size().shrunkBy(window.windowHandle()->frameMargins()));
+}

@@ -123,9 +123,11 @@ QPoint DialogFramePlacingMove(QWidget& dialog, const QPoint& corner, const QMarg
 
 // Waits until the window manager has framed the dialog (its window is then
 // exposed) and places it by the rule again with the frame it got. It goes
-// when done, when another placing replaces it, and when the dialog was moved
-// meanwhile: that place stands. A dialog hidden before it was framed keeps it
-// waiting for the next show.
+// when done, when another placing replaces it, and when the program moved
+// the dialog meanwhile: that place stands. A move the window system reports
+// does not count: nobody drags a window before it is framed, and a window
+// manager may move it by its margins to keep the frame on the screen. A
+// dialog hidden before it was framed keeps it waiting for the next show.
 class TDialogFramePlacer : public QObject {
 public:
     TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client,
@@ -139,7 +141,7 @@ public:
     }
 
     static constexpr const char* Name = "DialogFramePlacer";
-    bool Waiting() const { return !objectName().isEmpty() && Dialog.geometry().topLeft() == Client; }
+    bool Waiting() const { return !objectName().isEmpty(); }
     const QPoint& WantedCorner() const { return Corner; }
 
 protected:
@@ -151,6 +153,10 @@ protected:
             StopWatching();
         } else if (watched == &Dialog && event->type() == QEvent::Show) {
             Watch();
+        } else if (watched == &Dialog && event->type() == QEvent::Move && !event->spontaneous() &&
+                   Dialog.geometry().topLeft() != Client) {
+            // Moved by the program.
+            Finish();
         } else if (watched == Window && event->type() == QEvent::Expose && Window->isExposed()) {
             // After the expose is handled, so that the move is not made inside it.
             StopWatching();
@@ -178,10 +184,10 @@ private:
 
     void PlaceAgain()
     {
-        const bool stayed = Waiting();
-        Finish();
-        if (!stayed)
+        // Moved by the program since it was exposed: gone already.
+        if (!Waiting())
             return;
+        Finish();
         const QMargins frame = DialogFramePlacingMargins(Dialog);
         // Cut by the frame it has now from the size first wanted, unless it was resized meanwhile.
         const QSize wanted = Dialog.size() == Given ? Wanted : Dialog.size();
