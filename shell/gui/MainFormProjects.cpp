@@ -45,8 +45,9 @@ TWindowPlacement PlacementOf(const QRect& rect, const QWidget& widget)
     return placement;
 }
 
-// The main window (onScreen) is kept inside the screen's available area;
-// a document window stays where its project put it inside the main window.
+// The main window (onScreen) is kept inside the screen's available area, cut
+// to it when larger; a document window stays where its project put it inside
+// the main window.
 void Place(QWidget& widget, const TWindowPlacement& placement, bool onScreen)
 {
     // A window that is maximised already stays so: restored and maximised again

@@ -176,8 +176,8 @@ void TModelessDialogsQt::SetPlacement(TModelessDialogKind kind, const TDialogPla
         dialog->resize(placement.Width, numbers >= 4 ? placement.Height : dialog->height());
     const QPoint corner(placement.Left, placement.Top);
     // Every place is kept inside the available area of the screen it falls
-    // on, whatever screen the project was saved on. The Edit Name box keeps
-    // its place while hidden.
+    // on, whatever screen the project was saved on, and a size too large for
+    // it is cut to it. The Edit Name box keeps its place while hidden.
     if (kind == modelessDialogEditName)
         EditNameDialog->SetFrameCorner(corner);
     else if (WaitingForMainForm[kind])

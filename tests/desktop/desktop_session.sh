@@ -163,17 +163,18 @@ desktop_need()
     [[ -x "$DESKTOP_PROBE" ]] || desktop_fail "no pointer probe $DESKTOP_PROBE: build the program's target"
 }
 
-# desktop_start [BOTTOM]: a screen of 1600 x 1000 whose work area leaves
-# BOTTOM pixels free at its bottom edge (a desktop panel would), openbox on it.
+# desktop_start [BOTTOM [SIZE]]: a screen of SIZE (1600x1000 unless given)
+# whose work area leaves BOTTOM pixels free at its bottom edge (a desktop
+# panel would), openbox on it.
 desktop_start()
 {
-    local bottom=${1:-0}
+    local bottom=${1:-0} size=${2:-1600x1000}
     desktop_need
     [[ -n "$DESKTOP_WORK" ]] || DESKTOP_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quarbel-desktop.XXXXXX")
     desktop_own_environment
     # The server picks a free display and writes its number.
     exec {display_fd}>"$DESKTOP_WORK/display"
-    setpriv --pdeathsig KILL Xvfb -displayfd "$display_fd" -screen 0 1600x1000x24 -nolisten tcp -noreset \
+    setpriv --pdeathsig KILL Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -nolisten tcp -noreset \
         >"$DESKTOP_WORK/xvfb.log" 2>&1 &
     DESKTOP_XVFB=$!
     exec {display_fd}>&-
@@ -383,7 +384,30 @@ desktop_exit()
 # desktop_saved_place FILE ELEMENT: "Left Top" of a dialog's element in a saved project.
 desktop_saved_place()
 {
-    sed -n "/<$2>/,/<\/$2>/p" "$1" | sed -n 's/.*<\(Left\|Top\)>\(-\?[0-9]*\)<.*/\2/p' | paste -sd ' '
+    desktop_saved_numbers "$1" "$2" | awk '{ print $1, $2 }'
+}
+
+# desktop_saved_numbers FILE ELEMENT: the numbers of the element (Frame or a
+# dialog's) in a saved project, in their order: Left, Top, then the sizes it keeps.
+desktop_saved_numbers()
+{
+    sed -n "/<$2>/,/<\/$2>/p" "$1" | sed -n 's/.*<\(Left\|Top\|Width\|Height\)>\(-\?[0-9]*\)<.*/\2/p' |
+        paste -sd ' '
+}
+
+# desktop_client TITLE: "left top width height" of the window's client area
+# (its frame less the title bar and borders), the place and size the program
+# lays its widgets out in.
+desktop_client()
+{
+    local id
+    id=$(desktop_window "$1")
+    [[ -z "$id" ]] || xwininfo -id "$id" 2>/dev/null | awk '
+        /Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 }
+        /^ *Width:/ { w = $2 }
+        /^ *Height:/ { h = $2 }
+        END { if (w) print x, y, w, h }'
 }
 
 # desktop_corner TITLE: "left top" of the window's frame.
@@ -534,18 +558,25 @@ desktop_wave()
 }
 
 # desktop_project FILE STATE ITEM...: a project whose main window is Normal
-# (1000 x 700 at 40, 30) or Maximized; each ITEM a shown dialog with its
-# numbers ("DlgEditName LEFT TOP WIDTH", "DlgMusTree LEFT TOP WIDTH HEIGHT")
-# or a document window ("Music FILE", "Wave FILE"), the last one active.
+# or Maximized, 1000 x 700 at 40, 30 unless STATE gives its numbers ("Normal
+# LEFT TOP WIDTH HEIGHT"); each ITEM a shown dialog with its numbers
+# ("DlgEditName LEFT TOP WIDTH", "DlgMusTree LEFT TOP WIDTH HEIGHT") or a
+# document window ("Music FILE", "Wave FILE"), the last one active.
 desktop_project()
 {
-    local file=$1 state=$2 item words names=(Left Top Width Height) n
+    local file=$1 state item words names=(Left Top Width Height) n frame
+    read -r -a frame <<<"$2"
+    state=${frame[0]}
+    frame=("${frame[@]:1}")
+    ((${#frame[@]} == 4)) || frame=(40 30 1000 700)
     shift 2
     {
         printf '<?xml version="1.0" encoding="ISO-8859-1"?>\n'
-        printf '<!DOCTYPE Project_v9_1 SYSTEM "Project_v9_1.dtd">\n\n<Project>\n  <Version>9.1</Version>\n'
-        printf '  <Frame>\n    <Left>40</Left>\n    <Top>30</Top>\n    <Width>1000</Width>\n'
-        printf '    <Height>700</Height>\n    <%s />\n  </Frame>\n  <ModelessDialogs>\n' "$state"
+        printf '<!DOCTYPE Project_v9_1 SYSTEM "Project_v9_1.dtd">\n\n<Project>\n  <Version>9.1</Version>\n  <Frame>\n'
+        for ((n = 0; n < 4; ++n)); do
+            printf '    <%s>%s</%s>\n' "${names[n]}" "${frame[n]}" "${names[n]}"
+        done
+        printf '    <%s />\n  </Frame>\n  <ModelessDialogs>\n' "$state"
         for item in "$@"; do
             read -r -a words <<<"$item"
             [[ "${words[0]}" == Dlg* ]] || continue

@@ -1,9 +1,11 @@
 #include "ScriptedFileDialogs.h"
 #include "support/TempFolder.h"
+#include "support/gui/QtPrinters.h"
 #include "tests/shell/FaultyProjectDisk.h"
 
 #include "platform/RecordingMessageService.h"
 #include "shell/FileDialogs.h"
+#include "shell/ModelessDialogs.h"
 #include "shell/ProjectDisk.h"
 #include "shell/ProjectFile.h"
 #include "shell/ProjectSave.h"
@@ -596,13 +598,52 @@ TEST_F(Project, TheMainWindowLandsInsideTheScreenFromAnyProject)
         {"below", {area.left() + 60, area.bottom() - 40}, client, {area.left() + 60 - frame.left(), bottom}},
         {"left", {area.left() - 300, area.top() + 50}, client, {area.left(), area.top() + 50 - frame.top()}},
         {"above", {area.left() + 60, area.top() - 200}, client, {area.left() + 60 - frame.left(), area.top()}},
+        {"wider than the area", {area.left() + 30, area.top() + 50}, {area.width() * 2, 300},
+         {area.left(), area.top() + 50 - frame.top()}},
+        {"higher than the area, saved below it", {area.left() + 60, area.bottom() + 50}, {500, area.height() * 2},
+         {area.left() + 60 - frame.left(), area.top()}},
         {"larger than the area", {area.left() + 30, area.top() + 20}, area.size() * 2, area.topLeft()},
     };
+    // Cut to the area, less the frame, in each direction it is too large for.
+    const QSize room = area.size().shrunkBy(frame);
     for (const auto& c : cases) {
         form.Projects().SetFramePlacement(
             {c.corner.x(), c.corner.y(), c.size.width(), c.size.height(), windowStateNormal});
         QCoreApplication::processEvents();
         EXPECT_EQ(form.frameGeometry().topLeft(), c.frameCorner) << c.what;
-        EXPECT_EQ(form.size(), c.size) << c.what;
+        EXPECT_EQ(form.size(), c.size.boundedTo(room)) << c.what;
+        EXPECT_TRUE(area.contains(form.frameGeometry())) << c.what;
+    }
+}
+
+// The dialogs a project keeps a size for, saved larger than the screen, are
+// cut to the area less their frames, lie inside it, and are saved so.
+TEST_F(Project, AResizableDialogSavedLargerThanTheScreenIsCutToIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect area = form.screen()->availableGeometry();
+    TModelessDialogs& modeless = form.ModelessDialogs();
+    const struct {
+        TModelessDialogKind kind;
+        const char* name;
+        bool keepsHeight; // in the project
+    } dialogs[] = {{modelessDialogMusTree, "DlgMusTree", true}, {modelessDialogEditName, "DlgEditName", false}};
+    for (const auto& d : dialogs) {
+        modeless.ShowDialog(d.kind, true);
+        auto* dialog = form.findChild<QWidget*>(d.name);
+        ASSERT_NE(dialog, nullptr) << d.name;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog)) << d.name;
+        QCoreApplication::processEvents();
+        const QSize room = area.size().shrunkBy(dialog->windowHandle()->frameMargins());
+        const QSize cut(room.width(), d.keepsHeight ? room.height() : dialog->height());
+        const QPoint corner(area.left(), d.keepsHeight ? area.top() : area.top() + 20);
+
+        modeless.SetPlacement(d.kind, {area.left() + 30, area.top() + 20, area.width() * 2, area.height() * 2});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->size(), cut) << d.name;
+        EXPECT_EQ(dialog->frameGeometry().topLeft(), corner) << d.name;
+        EXPECT_TRUE(area.contains(dialog->frameGeometry())) << d.name;
+        const TDialogPlacement saved = modeless.GetPlacement(d.kind);
+        EXPECT_EQ(QRect(saved.Left, saved.Top, saved.Width, saved.Height), QRect(corner, cut)) << d.name;
     }
 }

@@ -1,5 +1,7 @@
 #include "wave/window/gui/DialogFramePlacing.h"
 
+#include "support/gui/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -64,6 +66,35 @@ TEST(DialogFramePlacing, AFrameIsKeptInsideTheAreaByTheLeastMove)
     EXPECT_EQ(FrameCornerInsideArea(area, {-50, 0}, Framed), QPoint(0, 30));
     EXPECT_EQ(FrameCornerInsideArea(area, {-50, 0}, QSize(2000, 2000)), QPoint(0, 30));
     EXPECT_EQ(FrameCornerInsideArea(area, {900, 900}, QSize(2000, 2000)), QPoint(0, 30));
+}
+
+// The client size with which the frame fits the area: cut to it in each
+// direction that is too large, never below the window's minimum.
+TEST(DialogFramePlacing, AClientAreaIsCutSoThatItsFrameFitsTheArea)
+{
+    // A panel 30 pixels high at the top.
+    const QRect area(0, 30, 1280, 770);
+    const QSize room(1280 - 8, 770 - 23);
+    const struct {
+        const char* what;
+        QSize client;
+        QMargins frame;
+        QSize minimum;
+        QSize cut;
+    } cases[] = {
+        {"fits", Client, Frame, {}, Client},
+        {"fits to the pixel", room, Frame, {}, room},
+        {"a pixel too wide", {room.width() + 1, 500}, Frame, {}, {room.width(), 500}},
+        {"a pixel too high", {900, room.height() + 1}, Frame, {}, {900, room.height()}},
+        {"saved for 1600 x 1000", {1600, 1000}, Frame, {}, room},
+        {"no frame yet", {1600, 1000}, {}, {}, area.size()},
+        {"its minimum smaller than the area", {1600, 1000}, Frame, {400, 300}, room},
+        {"its minimum wider than the area", {1600, 1000}, Frame, {1400, 300}, {1400, room.height()}},
+        {"its minimum larger than the area", {1600, 1000}, Frame, {1500, 900}, {1500, 900}},
+        {"a fixed height", {1600, 72}, Frame, {180, 72}, {room.width(), 72}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClientSizeInsideArea(area, c.client, c.frame, c.minimum), c.cut) << c.what;
 }
 
 TEST(DialogFramePlacing, AWindowNotFramedYetIsTakenToBeFramedLikeItsOwner)
@@ -209,4 +240,66 @@ TEST(DialogFramePlacing, APlaceOffTheScreenIsBroughtInside)
         EXPECT_EQ(DialogFrameCorner(dialog), c.placed) << c.what;
         EXPECT_EQ(dialog.frameGeometry().topLeft(), c.placed) << c.what;
     }
+}
+
+// A window larger than the available area, as a project saved on a bigger
+// screen holds, is cut to the area less its frame and lies inside it; one
+// whose minimum is larger keeps that and its top left corner inside.
+TEST(DialogFramePlacing, AWindowLargerThanTheAreaIsCutToIt)
+{
+    QWidget owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QDialog dialog(&owner);
+    dialog.resize(200, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    const QRect area = dialog.screen()->availableGeometry();
+    const QMargins frame = dialog.windowHandle()->frameMargins();
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize twice = area.size() * 2;
+    const QPoint inside = area.topLeft() + QPoint(10, 20);
+    const QSize none(0, 0);
+    const struct {
+        const char* what;
+        QPoint corner;
+        QSize size;
+        QSize minimum;
+        QPoint placed;
+        QSize cut;
+    } cases[] = {
+        {"fits", inside, {200, 100}, none, inside, {200, 100}},
+        {"as large as the area", area.topLeft(), room, none, area.topLeft(), room},
+        {"wider", inside, {twice.width(), 100}, none, {area.left(), inside.y()}, {room.width(), 100}},
+        {"higher", inside, {200, twice.height()}, none, {inside.x(), area.top()}, {200, room.height()}},
+        {"larger, saved beyond the area", area.bottomRight() + QPoint(100, 100), twice, none, area.topLeft(), room},
+        {"its minimum larger than the area", inside, twice, area.size() + QSize(50, 40), area.topLeft(),
+         area.size() + QSize(50, 40)},
+    };
+    for (const auto& c : cases) {
+        dialog.setMinimumSize(c.minimum);
+        dialog.resize(c.size);
+        PlaceDialogFrameAt(dialog, c.corner);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.frameGeometry().topLeft(), c.placed) << c.what;
+        EXPECT_EQ(dialog.size(), c.cut) << c.what;
+    }
+}
+
+// A window without an owner has no frame to guess from before it is shown:
+// it is cut to the area at once and to the area less the frame it gets once
+// framed. Meanwhile the platform moves it by its margins to keep the frame on
+// the screen, as a window manager does; the placing wins over that.
+TEST(DialogFramePlacing, AWindowCutBeforeItIsFramedIsCutAgainByItsFrame)
+{
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    PlaceWindowOnScreen(window, QRect(area.topLeft() + QPoint(30, 20), area.size() * 2));
+    EXPECT_EQ(window.size(), area.size());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == area; }));
+    EXPECT_EQ(window.frameGeometry(), area);
+    EXPECT_EQ(window.size(), area.size().shrunkBy(window.windowHandle()->frameMargins()));
 }

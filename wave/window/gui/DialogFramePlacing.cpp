@@ -30,6 +30,11 @@ QPoint FrameCornerInsideArea(const QRect& area, const QPoint& corner, const QSiz
     return {left, top};
 }
 
+QSize ClientSizeInsideArea(const QRect& area, const QSize& client, const QMargins& frame, const QSize& minimum)
+{
+    return client.boundedTo(area.size().shrunkBy(frame)).expandedTo(minimum);
+}
+
 QRect AreaUnderFrame(const std::vector<ScreenArea>& screens, const QRect& frame, const QRect& fallback)
 {
     QRect area = fallback;
@@ -86,6 +91,25 @@ QRect DialogFramePlacingArea(const QWidget& dialog)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// Where the rule puts the frame's corner, the dialog cut from the size wanted
+// to the available area of the screen its frame lands on, less the frame.
+// Cut, it is placed by the rule again and kept inside that area.
+QPoint DialogFramePlacingFit(QWidget& dialog, const DialogCornerRule& rule, const QSize& wanted,
+                             const QMargins& frame)
+{
+    const QRect screenArea = DialogFramePlacingArea(dialog);
+    const QSize framed = wanted.grownBy(frame);
+    const QPoint corner = rule(screenArea, framed);
+    const QRect area = AreaUnderFrame(DialogFramePlacingScreens(), QRect(corner, framed), screenArea);
+    const QSize fitted = ClientSizeInsideArea(area, wanted, frame, dialog.minimumSize());
+    if (dialog.size() != fitted)
+        dialog.resize(fitted);
+    if (fitted == wanted)
+        return corner;
+    const QSize cut = dialog.size().grownBy(frame);
+    return FrameCornerInsideArea(area, rule(area, cut), cut);
+}
+
 // Puts the frame's corner at the point for a frame of those margins; gives
 // where the client area went. The client area is placed itself: what the
 // widget takes for its frame may lag behind the window manager's.
@@ -99,13 +123,17 @@ QPoint DialogFramePlacingMove(QWidget& dialog, const QPoint& corner, const QMarg
 
 // Waits until the window manager has framed the dialog (its window is then
 // exposed) and places it by the rule again with the frame it got. It goes
-// when done, when another placing replaces it, and when the dialog was moved
-// meanwhile: that place stands. A dialog hidden before it was framed keeps it
-// waiting for the next show.
+// when done, when another placing replaces it, and when the program moved
+// the dialog meanwhile: that place stands. A move the window system reports
+// does not count: nobody drags a window before it is framed, and a window
+// manager may move it by its margins to keep the frame on the screen. A
+// dialog hidden before it was framed keeps it waiting for the next show.
 class TDialogFramePlacer : public QObject {
 public:
-    TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client)
-        : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client)
+    TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client,
+                       const QSize& wanted)
+        : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client), Wanted(wanted),
+          Given(dialog.size())
     {
         setObjectName(Name);
         dialog.installEventFilter(this);
@@ -113,7 +141,7 @@ public:
     }
 
     static constexpr const char* Name = "DialogFramePlacer";
-    bool Waiting() const { return !objectName().isEmpty() && Dialog.geometry().topLeft() == Client; }
+    bool Waiting() const { return !objectName().isEmpty(); }
     const QPoint& WantedCorner() const { return Corner; }
 
 protected:
@@ -125,6 +153,10 @@ protected:
             StopWatching();
         } else if (watched == &Dialog && event->type() == QEvent::Show) {
             Watch();
+        } else if (watched == &Dialog && event->type() == QEvent::Move && !event->spontaneous() &&
+                   Dialog.geometry().topLeft() != Client) {
+            // Moved by the program.
+            Finish();
         } else if (watched == Window && event->type() == QEvent::Expose && Window->isExposed()) {
             // After the expose is handled, so that the move is not made inside it.
             StopWatching();
@@ -152,12 +184,14 @@ private:
 
     void PlaceAgain()
     {
-        const bool stayed = Waiting();
-        Finish();
-        if (!stayed)
+        // Moved by the program since it was exposed: gone already.
+        if (!Waiting())
             return;
+        Finish();
         const QMargins frame = DialogFramePlacingMargins(Dialog);
-        DialogFramePlacingMove(Dialog, Rule(DialogFramePlacingArea(Dialog), Dialog.size().grownBy(frame)), frame);
+        // Cut by the frame it has now from the size first wanted, unless it was resized meanwhile.
+        const QSize wanted = Dialog.size() == Given ? Wanted : Dialog.size();
+        DialogFramePlacingMove(Dialog, DialogFramePlacingFit(Dialog, Rule, wanted, frame), frame);
     }
 
     // Found no more, gone at the next turn of the event loop.
@@ -175,6 +209,9 @@ private:
     QPoint Corner;
     // Where the client area was put.
     QPoint Client;
+    // The size it had before it was cut, and the size it was given.
+    QSize Wanted;
+    QSize Given;
 };
 
 TDialogFramePlacer* DialogFramePlacingWaiting(const QWidget& dialog)
@@ -225,13 +262,14 @@ void PlaceDialogFrame(QWidget& dialog, DialogCornerRule rule)
 {
     delete dialog.findChild<QObject*>(TDialogFramePlacer::Name, Qt::FindDirectChildrenOnly);
     const QMargins frame = DialogFramePlacingGuess(dialog);
-    const QPoint corner = rule(DialogFramePlacingArea(dialog), dialog.size().grownBy(frame));
+    const QSize wanted = dialog.size();
+    const QPoint corner = DialogFramePlacingFit(dialog, rule, wanted, frame);
     const QPoint client = DialogFramePlacingMove(dialog, corner, frame);
     const QWindow* window = dialog.windowHandle();
     // Framed already: the frame is known, nothing to wait for.
     if (dialog.isVisible() && window && window->isExposed())
         return;
-    new TDialogFramePlacer(dialog, std::move(rule), corner, client);
+    new TDialogFramePlacer(dialog, std::move(rule), corner, client, wanted);
 }
 
 void PlaceDialogAtMainFormEdges(QWidget& dialog)

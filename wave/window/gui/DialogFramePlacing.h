@@ -13,9 +13,10 @@ class QWidget;
 
 // The modeless dialogs are placed by the top left corner of their frame, the
 // title bar and borders included, on the screen's available area (the screen
-// without the desktop's panels). A window manager frames a window only after
-// it is shown: until then the frame is guessed from the owner's, and the
-// dialog is placed again once it is framed.
+// without the desktop's panels); one larger than that area is cut to it. A
+// window manager frames a window only after it is shown: until then the frame
+// is guessed from the owner's, and the dialog is placed again once it is
+// framed.
 
 // ---------------------------------------------------------------- the arithmetic
 
@@ -31,6 +32,10 @@ QPoint FrameCornerAtMainFormEdges(const QRect& area, const MainFormRect& main, c
 // The corner moved as little as the frame must to lie inside the area; a frame
 // larger than the area keeps its top left corner inside.
 QPoint FrameCornerInsideArea(const QRect& area, const QPoint& corner, const QSize& frame);
+
+// The client size with which a frame of those margins fits the area: cut to
+// the area in each direction it is too large for, never below the minimum.
+QSize ClientSizeInsideArea(const QRect& area, const QSize& client, const QMargins& frame, const QSize& minimum);
 
 // A screen: all of it, and its available area.
 struct ScreenArea {
@@ -54,7 +59,9 @@ using DialogCornerRule = std::function<QPoint(const QRect& area, const QSize& fr
 
 // Places a shown dialog by the rule: at once by its frame or a guess of it,
 // and again by the same rule once the window manager has framed it. A later
-// placing replaces one still waiting for the frame.
+// placing replaces one still waiting for the frame. A dialog too large for
+// the available area of the screen it lands on is cut to it, less its frame,
+// and placed by the rule with that size; one that fits keeps its size.
 void PlaceDialogFrame(QWidget& dialog, DialogCornerRule rule);
 
 // At the main window's right and bottom edges, inside the available area.
@@ -69,8 +76,8 @@ void PlaceDialogFrameAt(QWidget& dialog, const QPoint& corner);
 QPoint DialogFrameCornerOnScreen(const QWidget& dialog, const QPoint& corner, const QSize& frame);
 
 // A top-level window's client area put at the rectangle, its frame kept
-// inside the available area as a dialog's: by the frame it has, or once the
-// window manager has framed it.
+// inside the available area as a dialog's, and cut to it: by the frame it
+// has, or once the window manager has framed it.
 void PlaceWindowOnScreen(QWidget& window, const QRect& client);
 
 // A tool box that a window manager maximises or makes full screen all the
