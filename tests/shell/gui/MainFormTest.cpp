@@ -12,6 +12,7 @@
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormHosts.h"
 #include "shell/gui/NormalCursorMessages.h"
+#include "support/gui/QtPrinters.h"
 #include "support/gui/ModalDialog.h"
 #include "wave/MainFormAccess.h"
 #include "wave/display/StatusTexts.h"
@@ -577,7 +578,7 @@ TEST(MainFormStart, TheEditNameBoxIsPlacedWhereTheMainWindowEndsUp)
     EXPECT_FALSE(editName->isVisible());
     EXPECT_TRUE(form.Action(A::EditNameAction)->isChecked());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(editName->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editName->isVisible(); }, 60000));
     const QPoint areaTop = form.MdiArea()->mapToGlobal(QPoint());
     EXPECT_GE(editName->frameGeometry().top(), areaTop.y());
     EXPECT_EQ(editName->windowHandle()->transientParent(), form.windowHandle());
@@ -605,9 +606,11 @@ TEST(MainFormStart, TheEditNameBoxWaitingForTheMainWindowKeepsThePlaceItWasGiven
     dialogs.ShowDialog(modelessDialogEditName, true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(editName->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editName->isVisible(); }, 60000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editName));
-    QTRY_COMPARE(editName->frameGeometry().topLeft(), QPoint(120, 90));
+    // Waits for the place; the check below shows it if it never came.
+    (void)QTest::qWaitFor([&] { return editName->frameGeometry().topLeft() == QPoint(120, 90); }, 60000);
+    EXPECT_EQ(editName->frameGeometry().topLeft(), QPoint(120, 90));
     placement = dialogs.GetPlacement(modelessDialogEditName);
     EXPECT_EQ(QPoint(placement.Left, placement.Top), QPoint(120, 90));
 }

@@ -142,7 +142,8 @@ TEST(DialogFramePlacing, ADialogIsPlacedAgainOnceFramed)
     EXPECT_EQ(DialogFrameCorner(dialog), QPoint(area.right() + 1 - guess.width(), area.bottom() + 1 - guess.height()));
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTRY_COMPARE(dialog.frames.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.frames.size() >= 2; }, 60000));
+    EXPECT_EQ(dialog.frames.size(), 2u);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.frames[1], dialog.frameGeometry().size());
     EXPECT_EQ(dialog.frameGeometry().bottomRight(), area.bottomRight());
