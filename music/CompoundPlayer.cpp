@@ -87,11 +87,20 @@ std::unique_ptr<TNoteInFlight> TCompoundPlayer::StartNoteInto(StopFlag* stop, So
 bool TCompoundPlayer::PlayNoteInto(StopFlag* stop, Sound& target, const TNotePlace& place, const TPlayedNote& note,
                                    std::string& message)
 {
-    const std::unique_ptr<TNoteInFlight> started = StartNoteInto(stop, target, place, note, message);
-    if (!started)
+    TPlayerNote started(NamePlayer, target, place.Time);
+    std::string reason;
+    if (!started.Start(OnePlayers, stop, note, place, reason)) {
+        message = started.InPlayer(reason);
         return false;
-    started->Make(stop);
-    return started->Mix(stop, message);
+    }
+    // As when each part is played and mixed in turn: the parts made before
+    // one that fails stay in the target.
+    const bool made = started.MakeParts(stop, reason) == ENoteMade::Made;
+    if (!started.MixParts(stop, reason) || !made) {
+        message = started.InPlayer(reason);
+        return false;
+    }
+    return true;
 }
 
 SoundPtr TCompoundPlayer::PlayNote(StopFlag* stop, int32_t sampleFreq, int16_t bytesPerSample,
@@ -120,8 +129,7 @@ SoundPtr TCompoundPlayer::PlayNote(StopFlag* stop, int32_t sampleFreq, int16_t b
     std::string reason;
     if (!alone.Start(OnePlayers, stop, note, place, reason))
         return fail(reason);
-    alone.Make(stop);
-    if (!alone.MixParts(stop, reason))
+    if (alone.MakeParts(stop, reason) != ENoteMade::Made || !alone.MixParts(stop, reason))
         return fail(reason);
     ok = true;
     return result;

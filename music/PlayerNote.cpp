@@ -26,13 +26,26 @@ bool TPlayerNote::HasWork() const
     return std::any_of(Parts.begin(), Parts.end(), [](const TPartNote& part) { return part.Sampler != nullptr; });
 }
 
-void TPlayerNote::Make(StopFlag* stop)
+ENoteMade TPlayerNote::Make(StopFlag* stop, std::string& reason)
+{
+    std::string partReason;
+    const ENoteMade made = MakeParts(stop, partReason);
+    if (made != ENoteMade::Made)
+        reason = InPlayer(partReason);
+    return made;
+}
+
+ENoteMade TPlayerNote::MakeParts(StopFlag* stop, std::string& reason)
 {
     for (size_t i = 0; i < Parts.size(); ++i)
         if (!Parts[i].Make(stop)) {
             Unmade = i;
-            return;
+            // The reason when the flag is the note's own doing (a failed
+            // allocation); a note stopped by others is dropped unheard.
+            reason = StoppedRunReason();
+            return ENoteMade::Stopped;
         }
+    return ENoteMade::Made;
 }
 
 bool TPlayerNote::Mix(StopFlag* stop, std::string& message)
@@ -46,15 +59,9 @@ bool TPlayerNote::Mix(StopFlag* stop, std::string& message)
 
 bool TPlayerNote::MixParts(StopFlag* stop, std::string& reason)
 {
-    for (size_t i = 0; i < Parts.size(); ++i) {
-        // Why a part was not made is said here, on the thread whose watcher knows.
-        if (i == Unmade) {
-            reason = StoppedRunReason();
-            return false;
-        }
+    for (size_t i = 0; i < Parts.size() && i < Unmade; ++i)
         if (!Parts[i].MixInto(stop, Target, Time, reason))
             return false;
-    }
     return true;
 }
 

@@ -24,12 +24,16 @@ public:
                const TNotePlace& place, std::string& reason);
 
     bool HasWork() const override;
-    // The parts in order, up to the first that the stop flag ends.
-    void Make(StopFlag* stop) override;
+    // The parts in order, up to the first that the stop flag (or its
+    // balance's own) ends; stopped with InPlayer of the reason.
+    ENoteMade Make(StopFlag* stop, std::string& reason) override;
+    // The same with the reason alone, for a note played on its own.
+    ENoteMade MakeParts(StopFlag* stop, std::string& reason);
     // The parts made, each at the note's time less its lead time plus its
     // shift; false with InPlayer of the reason.
     bool Mix(StopFlag* stop, std::string& message) override;
     // The same with the part's reason alone, for a note played on its own.
+    // Of a note not made whole, the parts made before the one that failed.
     bool MixParts(StopFlag* stop, std::string& reason);
     // "in Player "name": " and the reason: a note rendered into a target says
     // whose it is.

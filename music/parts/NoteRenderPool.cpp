@@ -1,9 +1,7 @@
 #include "music/parts/NoteRenderPool.h"
 
 #include "foundation/StopReason.h"
-#include "music/NoteInFlight.h"
 #include "platform/WorkProgress.h"
-#include "wave/LongestWave.h"
 #include "wave/WaveLoops.h"
 
 #include <algorithm>
@@ -21,26 +19,7 @@ constexpr int NoteRenderMost = 64;
 // (through the flag's test), so that Stop is heard as soon as in a single thread.
 constexpr std::chrono::milliseconds NoteRenderWaitStep{2};
 
-// Runs work, which makes or mixes one note; true when an allocation of its own
-// failed meanwhile. What it caught goes on to the hold of this thread, which
-// shows it once with the rest.
-template <class Work>
-bool OwnAllocationFailed(Work&& work)
-{
-    bool memory = false;
-    bool tooLong = false;
-    {
-        MemoryMessageHold own;
-        work();
-        memory = own.Wanted();
-        tooLong = own.TooLongWanted();
-    }
-    if (memory)
-        ShowMemoryMessage();
-    if (tooLong)
-        ShowLongerThanTheLongestWave();
-    return memory || tooLong;
-}
+constexpr const char* NoteNotRendered = "A note could not be rendered.";
 
 } // namespace
 
@@ -56,6 +35,13 @@ int NoteRenderThreads()
 void SetNoteRenderThreads(int threads)
 {
     noteRenderThreadsSet.store(std::clamp(threads, 0, NoteRenderMost), std::memory_order_relaxed);
+}
+
+TNoteRenderPool::TCaught& TNoteRenderPool::TCaught::operator|=(const TCaught& other)
+{
+    memory = memory || other.memory;
+    tooLong = tooLong || other.tooLong;
+    return *this;
 }
 
 TNoteRenderPool::TNoteRenderPool(StopFlag* stop, int threads, int64_t progressTotal)
@@ -85,240 +71,288 @@ void TNoteRenderPool::StartWorkers()
 
 void TNoteRenderPool::Work()
 {
-    // Nothing on this thread shows a message: the pool shows what it caught, once.
-    MemoryMessageHold hold;
     std::unique_lock lock(Mutex);
     for (;;) {
         WorkWaiting.wait(lock, [this] { return Closing || !Waiting.empty(); });
         if (Closing)
             break;
-        TEntry* entry = Waiting.front();
+        TEntry& entry = *Waiting.front();
         Waiting.pop_front();
         std::vector<std::unique_ptr<TNoteInFlight>> spent;
         spent.swap(Spent);
-        Freeing += spent.size();
+        const size_t freeing = spent.size();
+        Freeing += freeing;
         lock.unlock();
         // Their memory goes back here, not on the walking thread that mixes.
-        const size_t freed = spent.size();
         spent.clear();
-        if (freed > 0) {
+        if (freeing > 0) {
             lock.lock();
-            Freeing -= freed;
+            Freeing -= freeing;
             lock.unlock();
         }
-        MakeEntry(*entry, Stop);
+        TOutcome made = MakeNote(entry);
         lock.lock();
-        entry->made = true;
-        WorkMade.notify_all();
+        Settle(entry, std::move(made));
     }
-    HeldMemory = HeldMemory || hold.Wanted();
-    HeldTooLong = HeldTooLong || hold.TooLongWanted();
 }
 
-void TNoteRenderPool::MakeEntry(TEntry& entry, StopFlag* stop)
+TNoteRenderPool::TOutcome TNoteRenderPool::MakeNote(TEntry& entry)
 {
-    entry.ownFailure = OwnAllocationFailed([&] {
-        try {
-            entry.note->Make(stop);
-        } catch (...) {
-            // Thrown again on the walking thread when the note's turn comes.
-            entry.error = std::current_exception();
-        }
-    });
-    entry.ownFailure = entry.ownFailure || entry.error;
+    TOutcome made;
+    // Nothing shows a message here: Close shows what the notes heard caught.
+    const MemoryMessageHold own;
+    try {
+        made.made = entry.note->Make(&entry.stop, made.reason);
+    } catch (...) {
+        made.made = ENoteMade::Failed;
+        made.error = std::current_exception();
+    }
+    made.caught = TCaught::Of(own);
+    return made;
+}
+
+TNoteRenderPool::TOutcome TNoteRenderPool::MixNote(TEntry& entry)
+{
+    TOutcome mixed;
+    const MemoryMessageHold own;
+    const bool ok = entry.note->Mix(&entry.stop, mixed.reason);
+    mixed.caught = TCaught::Of(own);
+    // Its flag found set, or set without a word, stops it; a reason with no flag set is its own.
+    if (IsStopped(&entry.stop))
+        mixed.made = ENoteMade::Stopped;
+    else
+        mixed.made = ok ? ENoteMade::Made : ENoteMade::Failed;
+    return mixed;
+}
+
+void TNoteRenderPool::Settle(TEntry& entry, TOutcome outcome)
+{
+    entry.caught |= outcome.caught;
+    // A note stopped by an allocation of its own failed by itself; the flag
+    // is its own, so no other note's failure is taken for one.
+    const bool own = outcome.made == ENoteMade::Failed ||
+                     (outcome.made == ENoteMade::Stopped && (outcome.caught.memory || outcome.caught.tooLong));
+    if (own) {
+        entry.state = ENoteState::Failed;
+        entry.reason = outcome.reason.empty() ? NoteNotRendered : std::move(outcome.reason);
+        entry.error = outcome.error;
+        FailedInFlight = true;
+        StopAfter(entry.number);
+    } else {
+        entry.state = outcome.made == ENoteMade::Made ? ENoteState::Made : ENoteState::Stopped;
+    }
+    WorkSettled.notify_all();
+}
+
+void TNoteRenderPool::StopAfter(int64_t number)
+{
+    for (const std::unique_ptr<TEntry>& entry : InFlight)
+        if (entry->number > number)
+            SetStopped(&entry->stop);
+    std::deque<TEntry*> kept;
+    for (TEntry* entry : Waiting) {
+        if (entry->number > number)
+            Settle(*entry, TOutcome::Stopped());
+        else
+            kept.push_back(entry);
+    }
+    Waiting.swap(kept);
+}
+
+bool TNoteRenderPool::CallerStopped()
+{
+    if (!IsStopped(Stop))
+        return false;
+    if (!StopSeen) {
+        StopSeen = true;
+        const std::lock_guard lock(Mutex);
+        StopAfter(-1);
+    }
+    return true;
+}
+
+bool TNoteRenderPool::FailedAhead()
+{
+    const std::lock_guard lock(Mutex);
+    return FailedInFlight;
 }
 
 bool TNoteRenderPool::Add(std::unique_ptr<TNoteInFlight> note, int64_t progress, std::string& message)
 {
-    if (Failed) {
+    // The walk ends before this note: a Stop, or a note in flight failed by itself.
+    if (!Ended && (CallerStopped() || FailedAhead()) && MixIn(true, nullptr))
+        End(FlagReason());
+    if (Ended) {
         message = Failure;
         return false;
     }
-    auto entry = std::make_unique<TEntry>();
-    entry->note = std::move(note);
-    entry->progress = progress;
-    entry->work = entry->note->HasWork();
-    if (entry->work && Threads == 1)
-        MakeEntry(*entry, Stop);
-    entry->made = !entry->work || Threads == 1;
-    TEntry* added = entry.get();
-    InFlight.push_back(std::move(entry));
-    if (!added->made) {
-        if (!Started)
-            StartWorkers();
+    Take(std::move(note), progress);
+    if (MixIn(false, nullptr))
+        return true;
+    message = Failure;
+    return false;
+}
+
+TNoteRenderPool::TEntry& TNoteRenderPool::Take(std::unique_ptr<TNoteInFlight> note, int64_t progress)
+{
+    auto owned = std::make_unique<TEntry>();
+    TEntry& entry = *owned;
+    entry.work = note->HasWork();
+    entry.note = std::move(note);
+    entry.number = Handed++;
+    entry.progress = progress;
+    entry.walkCaught = TCaught::Of(*WalkerHold);
+    if (entry.work && Threads > 1 && !Started)
+        StartWorkers();
+    const bool here = entry.work && Workers.empty();
+    {
         const std::lock_guard lock(Mutex);
-        Waiting.push_back(added);
-        WorkWaiting.notify_one();
+        InFlight.push_back(std::move(owned));
+        if (!entry.work) {
+            Settle(entry, TOutcome{});
+        } else if (!here) {
+            Waiting.push_back(&entry);
+            WorkWaiting.notify_one();
+        }
     }
-    while (OldestDue())
-        if (!MixOldest(message))
-            return Fail(message);
-    return true;
+    // With no worker the walking thread makes every note as it comes.
+    if (here) {
+        TOutcome made = MakeNote(entry);
+        const std::lock_guard lock(Mutex);
+        Settle(entry, std::move(made));
+    }
+    return entry;
 }
 
 bool TNoteRenderPool::OldestDue()
 {
     if (InFlight.empty())
         return false;
-    // Notes made already go in at once; the rest once there are too many in flight.
+    // Notes settled go in at once; the rest once there are too many in flight,
+    // or at once when a note after them failed by itself.
     if (InFlight.size() > MostInFlight)
         return true;
     const std::lock_guard lock(Mutex);
-    return InFlight.front()->made;
+    return InFlight.front()->state != ENoteState::Waiting || FailedInFlight;
 }
 
 bool TNoteRenderPool::Finish(std::string& message)
 {
-    while (!Failed && !InFlight.empty())
-        if (!MixOldest(message))
-            Fail(message);
     // A Stop read after the last note still ends the render.
-    if (!Failed && IsStopped(Stop)) {
-        message = FlagReason();
-        Fail(message);
-    }
-    if (Failed)
+    if (!Ended && MixIn(true, nullptr) && CallerStopped())
+        End(FlagReason());
+    if (Ended)
         message = Failure;
-    return !Failed;
+    return !Ended;
 }
 
 void TNoteRenderPool::Abandon(std::string& message)
 {
-    if (!Failed)
-        Fail(message);
+    if (!Ended && MixIn(true, &message))
+        End(message);
     message = Failure;
 }
 
 std::string TNoteRenderPool::FlagReason()
 {
-    // Set with no note failing by itself: a Stop, or a note that set it without a word.
-    return WorkStoppedByUser() ? StoppedRunReason() : "A note could not be rendered.";
+    // No note failed by itself: a Stop, or a note that set its flag without a word.
+    return WorkStoppedByUser() ? StoppedRunReason() : NoteNotRendered;
 }
 
-bool TNoteRenderPool::Fail(std::string& message)
+bool TNoteRenderPool::MixIn(bool all, const std::string* walkReason)
 {
-    std::string own;
-    if (FirstFailureInFlight(own))
-        message = own;
-    Failed = true;
-    Failure = message;
-    return false;
-}
-
-bool TNoteRenderPool::FirstFailureInFlight(std::string& message)
-{
-    // The notes in flight come before the failure in the walk's order: each
-    // is made, as on one thread, until one is found that failed by itself.
-    bool found = false;
-    for (const std::unique_ptr<TEntry>& entry : InFlight) {
-        WaitMade(*entry);
-        if (entry->ownFailure) {
-            message = ReasonOf(*entry);
-            found = true;
+    while (!InFlight.empty() && (all || OldestDue())) {
+        TEntry& oldest = *InFlight.front();
+        switch (MixOldest()) {
+        case ENoteState::Made:
+            continue;
+        case ENoteState::Failed:
+            Heard |= oldest.caught;
+            WalkHeard = oldest.walkCaught;
+            if (oldest.error) {
+                const std::exception_ptr error = oldest.error;
+                End(NoteNotRendered);
+                std::rethrow_exception(error);
+            }
+            return End(oldest.reason);
+        case ENoteState::Waiting:
+        case ENoteState::Stopped:
             break;
         }
-    }
-    // The notes after it are never heard: those being made stop at once, the
-    // ones no thread has taken are never made.
-    SetStopped(Stop);
-    const std::lock_guard lock(Mutex);
-    for (TEntry* entry : Waiting)
-        entry->made = true;
-    Waiting.clear();
-    return found;
-}
-
-std::string TNoteRenderPool::ReasonOf(TEntry& entry)
-{
-    if (entry.error)
-        std::rethrow_exception(entry.error);
-    if (!entry.reason.empty())
-        return entry.reason;
-    // Its player says why, as at any mix.
-    std::string reason;
-    if (entry.note->Mix(Stop, reason))
-        reason = "A note could not be rendered.";
-    return reason;
-}
-
-void TNoteRenderPool::WaitMade(TEntry& entry)
-{
-    std::unique_lock lock(Mutex);
-    while (!entry.made) {
-        if (Waiting.size() > Workers.size()) {
-            // More waiting than the workers take next: the walking thread makes
-            // one itself. With fewer it only waits, since its mixing is what
-            // the workers then wait for.
-            TEntry* next = Waiting.front();
-            Waiting.pop_front();
-            lock.unlock();
-            MakeEntry(*next, Stop);
-            lock.lock();
-            next->made = true;
-            continue;
-        }
-        WorkMade.wait_for(lock, NoteRenderWaitStep);
-        if (!entry.made) {
-            lock.unlock();
-            // The watcher lives on this thread: a Stop sets the flag the workers read.
-            IsStopped(Stop);
-            lock.lock();
-        }
-    }
-}
-
-bool TNoteRenderPool::MixOldest(std::string& message)
-{
-    TEntry& oldest = *InFlight.front();
-    WaitMade(oldest);
-    // Failed by itself: Fail finds it first in flight and gives its reason.
-    if (oldest.ownFailure)
-        return false;
-    // Stopped by another note's failure or by the user: dropped.
-    if (IsStopped(Stop)) {
-        message = FlagReason();
-        return false;
-    }
-    if (!MixIn(oldest, message))
-        return false;
-    ReportWork(oldest.progress, ProgressTotal);
-    Spend(std::move(InFlight.front()));
-    InFlight.pop_front();
-    // Set while the note was mixed, or made without a word: the render ends
-    // there, unless a later note failed by itself.
-    if (IsStopped(Stop)) {
-        message = FlagReason();
-        return false;
+        return End(walkReason ? *walkReason : FlagReason());
     }
     return true;
 }
 
-bool TNoteRenderPool::MixIn(TEntry& entry, std::string& message)
+TNoteRenderPool::ENoteState TNoteRenderPool::MixOldest()
 {
-    bool ok = true;
-    const bool caught = OwnAllocationFailed([&] { ok = entry.note->Mix(Stop, message); });
-    if (ok)
-        return true;
-    // A reason of its own, with no flag set, is the note's own failure too.
-    entry.ownFailure = caught || !IsStopped(Stop);
-    if (entry.ownFailure)
-        entry.reason = message;
-    else
-        message = FlagReason();
-    return false;
+    TEntry& oldest = *InFlight.front();
+    WaitSettled(oldest);
+    // Settled: from here on only this thread writes it.
+    if (oldest.state != ENoteState::Made)
+        return oldest.state;
+    TOutcome mixed = IsStopped(&oldest.stop) ? TOutcome::Stopped() : MixNote(oldest);
+    {
+        const std::lock_guard lock(Mutex);
+        Settle(oldest, std::move(mixed));
+    }
+    if (oldest.state != ENoteState::Made)
+        return oldest.state;
+    Heard |= oldest.caught;
+    ReportWork(oldest.progress, ProgressTotal);
+    Spend();
+    return ENoteState::Made;
 }
 
-void TNoteRenderPool::Spend(std::unique_ptr<TEntry> entry)
+void TNoteRenderPool::WaitSettled(TEntry& entry)
 {
+    std::unique_lock lock(Mutex);
+    while (entry.state == ENoteState::Waiting) {
+        if (Waiting.size() > Workers.size()) {
+            // More waiting than the workers take next: the walking thread makes
+            // one itself. With fewer it only waits, since its mixing is what
+            // the workers then wait for.
+            TEntry& next = *Waiting.front();
+            Waiting.pop_front();
+            lock.unlock();
+            TOutcome made = MakeNote(next);
+            lock.lock();
+            Settle(next, std::move(made));
+            continue;
+        }
+        WorkSettled.wait_for(lock, NoteRenderWaitStep);
+        if (entry.state == ENoteState::Waiting && !StopSeen) {
+            lock.unlock();
+            // The watcher lives on this thread: a Stop there stops the notes in flight.
+            CallerStopped();
+            lock.lock();
+        }
+    }
+}
+
+void TNoteRenderPool::Spend()
+{
+    std::unique_ptr<TEntry> spent;
+    std::vector<std::unique_ptr<TNoteInFlight>> freeHere;
+    const std::lock_guard lock(Mutex);
+    spent = std::move(InFlight.front());
+    InFlight.pop_front();
     // A note's sounds were had on a worker: a worker gives them back too, as
     // it takes its next note, unless so many wait that this thread must.
-    if (!entry->work || Workers.empty())
-        return;
-    std::vector<std::unique_ptr<TNoteInFlight>> spent;
+    if (spent->work && !Workers.empty()) {
+        Spent.push_back(std::move(spent->note));
+        if (Spent.size() + Freeing >= MostInFlight)
+            freeHere.swap(Spent);
+    }
+}
+
+bool TNoteRenderPool::End(std::string reason)
+{
+    Ended = true;
+    Failure = std::move(reason);
     const std::lock_guard lock(Mutex);
-    Spent.push_back(std::move(entry->note));
-    if (Spent.size() + Freeing >= MostInFlight)
-        spent.swap(Spent);
+    StopAfter(-1);
+    return false;
 }
 
 void TNoteRenderPool::Close()
@@ -326,14 +360,12 @@ void TNoteRenderPool::Close()
     if (Closed)
         return;
     Closed = true;
-    // Notes left in flight belong to a render that failed or threw: those
-    // still being made stop at once.
-    if (!InFlight.empty())
-        SetStopped(Stop);
     {
+        // Notes left in flight belong to a render that failed or threw: those
+        // still being made stop at once.
         const std::lock_guard lock(Mutex);
         Closing = true;
-        Waiting.clear();
+        StopAfter(-1);
     }
     WorkWaiting.notify_all();
     for (std::thread& worker : Workers)
@@ -341,8 +373,8 @@ void TNoteRenderPool::Close()
     Workers.clear();
     InFlight.clear();
     Spent.clear();
-    const bool memory = HeldMemory || WalkerHold->Wanted();
-    const bool tooLong = HeldTooLong || WalkerHold->TooLongWanted();
+    TCaught shown = Heard;
+    shown |= WalkHeard ? *WalkHeard : TCaught::Of(*WalkerHold);
     WalkerHold.reset();
-    ShowHeldMessages(memory, tooLong);
+    ShowHeldMessages(shown.memory, shown.tooLong);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "music/NoteInFlight.h"
 #include "wave/ChannelThreads.h"
 #include "wave/Sound.h"
 
@@ -13,8 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-class TNoteInFlight;
 
 // How many threads make the notes of a render, the walking thread counted:
 // the machine's cores, at most NoteRenderDefaultMost, unless set. With 1 the
@@ -35,21 +34,28 @@ constexpr size_t NoteRenderInFlightPerThread = 4;
 // in the walk's order, so the sound is the one a single thread makes.
 //
 // Memory: at most NoteRenderInFlightPerThread notes a thread are in flight
-// (and the one being handed over), and at most as many notes mixed in wait
-// for a worker to free their sounds, on whose memory they were made. So the
-// sounds of at most 8 notes a thread are kept, each note's parts' sounds; the
-// walk waits when there would be more.
+// (and the one being handed over), and fewer notes mixed in wait for a worker
+// to free their sounds, on whose memory they were made: a worker frees them as
+// it takes its next note, the walking thread when there would be as many. So
+// the sounds of at most 8 notes a thread are kept, the one being handed over
+// counted, each note's parts' sounds; the walk waits when there would be more.
+//
+// Each note is made and mixed with a stop flag of its own, so that no note is
+// stopped by the failure of a note after it, nor sets the caller's flag. The
+// caller's flag (and the watcher, asked on the walking thread) stops every
+// note in flight at once. A note is waiting, made, failed by itself (an
+// allocation of its own failed, it threw, or it gave a reason of its own) or
+// stopped, decided as it is made or mixed; one that failed by itself stops
+// the notes after it at once and the walk takes no more. The walking thread
+// then mixes the notes before it in, as one thread would have, and the first
+// that fails names the render's failure; those stopped are dropped without a
+// word. What the notes' allocations caught is shown once by Close, on the
+// walking thread, for the notes that were heard (mixed in, or the one that
+// failed) and for the walk up to the failing note: none for what one thread
+// would never have made.
 //
 // The workers are started at the first note that has work and ended by Close;
-// they touch nothing but their notes and the stop flag. A failed allocation on
-// any thread (the walking one too, while the pool is open) is shown once by
-// Close. A render that fails names the first note in the walk's order that
-// failed by itself (an allocation of its own failed, or its player gave a
-// reason); the notes that only found the flag set by another's failure, or by
-// a Stop, are dropped without a word. The notes in flight when the walk fails
-// come before its failure: they are made, as one thread would have, until one
-// that failed by itself is found. The notes after a failure stop at once:
-// none is made or mixed in unheard, and Close does not wait for them.
+// they touch nothing but their notes.
 class TNoteRenderPool {
 public:
     // progressTotal: the total that the progress reported after each note is out of.
@@ -66,75 +72,115 @@ public:
     // reason when the render failed, this time or before; a Stop read at the
     // end still ends it.
     bool Finish(std::string& message);
-    // The walk failed with message: the first note in flight that failed by
-    // itself, if any, gives the reason instead, since it comes earlier in the
-    // walk; the notes after that one stop at once.
+    // The walk failed with message: the notes in flight come before it, and
+    // the first of them that fails gives the reason instead.
     void Abandon(std::string& message);
     // Drops what is left, ends the workers (stopping the notes still being
     // made), and shows the memory message (or the longest wave's) once when
-    // an allocation failed.
+    // an allocation that was heard failed.
     void Close();
 
 private:
+    enum class ENoteState : uint8_t { Waiting, Made, Failed, Stopped };
+
+    // What an allocation caught: the memory message, the longest wave's.
+    struct TCaught {
+        bool memory = false;
+        bool tooLong = false;
+        static TCaught Of(const MemoryMessageHold& hold) { return {hold.Wanted(), hold.TooLongWanted()}; }
+        TCaught& operator|=(const TCaught& other);
+    };
+
+    // What making or mixing a note came to, before the pool decides on it.
+    struct TOutcome {
+        ENoteMade made = ENoteMade::Made;
+        std::string reason;
+        std::exception_ptr error; // thrown again on the walking thread at its turn
+        TCaught caught;
+        static TOutcome Stopped()
+        {
+            TOutcome stopped;
+            stopped.made = ENoteMade::Stopped;
+            return stopped;
+        }
+    };
+
     struct TEntry {
         std::unique_ptr<TNoteInFlight> note;
+        int64_t number = 0; // in the walk's order
         int64_t progress = 0;
         bool work = false; // whether the note had a sound to make when it came
-        bool made = false; // under Mutex once the entry waits for a thread
-        // Set by the thread that made the note, before made: it failed by
-        // itself (an allocation of its own failed, or it threw).
-        bool ownFailure = false;
+        StopFlag stop = 0; // the note's own; read and set atomically
+        TCaught walkCaught; // what the walk had caught when it handed the note over
+        // Written by Settle alone, under Mutex.
+        ENoteState state = ENoteState::Waiting;
+        std::string reason;
         std::exception_ptr error;
-        std::string reason; // its own failure's, once mixed
+        TCaught caught;
     };
 
     void StartWorkers();
     void Work();
-    static void MakeEntry(TEntry& entry, StopFlag* stop);
-    // Whether the oldest note is to be mixed now: it is made, or there are too many in flight.
+    static TOutcome MakeNote(TEntry& entry);
+    static TOutcome MixNote(TEntry& entry);
+    // Under Mutex: the one place a note's state is written. A note that failed
+    // by itself stops the notes after it at once.
+    void Settle(TEntry& entry, TOutcome outcome);
+    // Under Mutex: the notes in flight after the one numbered so: those being
+    // made or made stop at once, the ones no thread has taken are never made.
+    void StopAfter(int64_t number);
+    TEntry& Take(std::unique_ptr<TNoteInFlight> note, int64_t progress);
+    // Whether the caller's flag (or the watcher) asks for a stop: every note
+    // in flight stops at once.
+    bool CallerStopped();
+    bool FailedAhead();
+    // Whether the oldest note is to be mixed now: it is settled, a note failed
+    // by itself, or there are too many in flight.
     bool OldestDue();
-    // Waits for the oldest note, making waiting ones meanwhile, and mixes it in;
-    // false when the render fails there.
-    bool MixOldest(std::string& message);
-    void WaitMade(TEntry& entry);
-    // Mixes a made note in; false when it failed, with its reason when it
-    // failed by itself, with the stop's when it found the flag set.
-    bool MixIn(TEntry& entry, std::string& message);
-    // Hands a mixed note to the workers to free, or frees it.
-    void Spend(std::unique_ptr<TEntry> entry);
-    // The render fails: message is the reason unless a note in flight failed
-    // by itself. Always false.
-    bool Fail(std::string& message);
-    // Finds, in the walk's order, the first note in flight that failed by
-    // itself, then stops the rest at once.
-    bool FirstFailureInFlight(std::string& message);
-    std::string ReasonOf(TEntry& entry);
-    // Why the render ends when the flag was found set and no note failed by itself.
+    // Mixes the oldest notes in while they are due, or all with all; false
+    // when the render ends there. A note stopped ends it with walkReason, or
+    // with the flag's reason when the walk goes on.
+    bool MixIn(bool all, const std::string* walkReason);
+    // Waits until the oldest note is settled, making waiting ones meanwhile,
+    // and mixes it in when it was made.
+    ENoteState MixOldest();
+    void WaitSettled(TEntry& entry);
+    // Hands the mixed oldest note to the workers to free, or frees it.
+    void Spend();
+    // The render fails with reason; the notes still in flight are never heard.
+    bool End(std::string reason);
+    // Why the render ends when a note was stopped without failing by itself.
     static std::string FlagReason();
 
     StopFlag* Stop;
     int Threads;
     int64_t ProgressTotal;
     size_t MostInFlight;
-    // The walking thread's own: in the walk's order, the oldest first.
-    std::deque<std::unique_ptr<TEntry>> InFlight;
-    bool Failed = false;
+    int64_t Handed = 0;
+    bool StopSeen = false;
+    bool Ended = false;
     std::string Failure;
     bool Started = false;
     bool Closed = false;
+    // The walking thread's own: the walk's allocations, what the notes heard caught.
     std::optional<MemoryMessageHold> WalkerHold;
+    TCaught Heard;
+    // Of the walk, only what it caught before the note that failed.
+    std::optional<TCaught> WalkHeard;
     std::vector<std::thread> Workers;
 
     std::mutex Mutex;
     std::condition_variable WorkWaiting;
-    std::condition_variable WorkMade;
+    std::condition_variable WorkSettled;
+    // Under Mutex (the walking thread reads it alone, and changes it under
+    // Mutex): the notes in flight in the walk's order, the oldest first.
+    std::deque<std::unique_ptr<TEntry>> InFlight;
     // Under Mutex: the notes no thread has taken yet, the notes mixed in that
-    // a worker is to drop, how many a worker is dropping, and what the
-    // workers' holds caught.
+    // a worker is to drop, how many a worker is dropping, whether a note in
+    // flight failed by itself.
     std::deque<TEntry*> Waiting;
     std::vector<std::unique_ptr<TNoteInFlight>> Spent;
     size_t Freeing = 0;
+    bool FailedInFlight = false;
     bool Closing = false;
-    bool HeldMemory = false;
-    bool HeldTooLong = false;
 };

@@ -80,13 +80,14 @@ private:
         {
         }
         bool HasWork() const override { return note->HasWork(); }
-        void Make(StopFlag* stop) override
+        ENoteMade Make(StopFlag* stop, std::string& reason) override
         {
             if (std::this_thread::get_id() != players.walker)
                 ++players.madeOnWorkers;
             AllocationHook::FailNextHere(failing ? 1 : 0);
-            note->Make(stop);
+            const ENoteMade made = note->Make(stop, reason);
             AllocationHook::FailNextHere(0);
+            return made;
         }
         bool Mix(StopFlag* stop, std::string& message) override { return note->Mix(stop, message); }
 

@@ -28,7 +28,8 @@ inline bool RenderWhole(const TMuzNote& note, const TNotePlace& bar, int32_t shi
     const std::unique_ptr<TNoteInFlight> started = note.StartRenderInto(nullptr, bar, shift, tempo, message);
     if (!started)
         return false;
-    started->Make(nullptr);
+    if (started->Make(nullptr, message) != ENoteMade::Made)
+        return false;
     return started->Mix(nullptr, message);
 }
 

@@ -130,7 +130,7 @@ private:
         {
         }
         bool HasWork() const override { return false; }
-        void Make(StopFlag*) override {}
+        ENoteMade Make(StopFlag*, std::string&) override { return ENoteMade::Made; }
         bool Mix(StopFlag* stop, std::string& message) override
         {
             return players.Render(stop, target, place, note, message);

@@ -69,7 +69,7 @@ private:
     // Nothing to make or mix: the call is what the tests read.
     struct Started : TNoteInFlight {
         bool HasWork() const override { return false; }
-        void Make(StopFlag*) override {}
+        ENoteMade Make(StopFlag*, std::string&) override { return ENoteMade::Made; }
         bool Mix(StopFlag*, std::string&) override { return true; }
     };
 };
