@@ -208,18 +208,31 @@ TEST(DialogFramePlacing, AStoredCornerLandsInTheAvailableAreaOfItsScreen)
             << c.what;
 }
 
+namespace {
+
+// Shows a 200 x 100 dialog of a shown owner, and waits until it is framed.
+bool ShowFramed(QWidget& owner, QDialog& dialog)
+{
+    owner.show();
+    if (!QTest::qWaitForWindowExposed(&owner))
+        return false;
+    dialog.resize(200, 100);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+} // namespace
+
 // A dialog given a place off the screen, as a project saved on a larger
 // screen holds, is brought inside by the least move; a place that fits stays.
 TEST(DialogFramePlacing, APlaceOffTheScreenIsBroughtInside)
 {
     QWidget owner;
-    owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     QDialog dialog(&owner);
-    dialog.resize(200, 100);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(ShowFramed(owner, dialog));
     const QRect area = dialog.screen()->availableGeometry();
     const QSize frame = dialog.frameGeometry().size();
     const int right = area.right() + 1 - frame.width(), bottom = area.bottom() + 1 - frame.height();
@@ -249,13 +262,8 @@ TEST(DialogFramePlacing, APlaceOffTheScreenIsBroughtInside)
 TEST(DialogFramePlacing, AWindowLargerThanTheAreaIsCutToIt)
 {
     QWidget owner;
-    owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     QDialog dialog(&owner);
-    dialog.resize(200, 100);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(ShowFramed(owner, dialog));
     const QRect area = dialog.screen()->availableGeometry();
     const QMargins frame = dialog.windowHandle()->frameMargins();
     const QSize room = area.size().shrunkBy(frame);
