@@ -11,7 +11,7 @@ public:
     MsgAnswer Show(const std::string& text, const std::string& caption, MsgIcon, MsgButtons buttons) override
     {
         std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+        return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
 };
 

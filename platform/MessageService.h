@@ -4,7 +4,8 @@
 // What the core asks of whoever shows messages: the GUI fills it with real
 // message boxes, tests with a recorder.
 enum class MsgIcon { None = 0, Stop = 16, Exclamation = 48, Information = 64, Question = 32 };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: a question whose Yes loses something, with No the button Return presses.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 class MessageService {

@@ -16,5 +16,5 @@ MsgAnswer RecordingMessageService::Show(const std::string& text, const std::stri
         script.pop_front();
         return answer;
     }
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+    return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
 }

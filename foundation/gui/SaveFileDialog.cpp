@@ -45,7 +45,7 @@ void TSaveFileDialog::accept()
     }
     if (askBeforeReplacing && written.exists() &&
         Messages().Show(written.fileName().toStdString() + " already exists.\nDo you want to replace it?", caption,
-                        MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+                        MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
         return;
     // Asked here about the file that is written: Qt asks nothing more, whatever
     // name it has. Should Qt still refuse the name, the dialog stays open.

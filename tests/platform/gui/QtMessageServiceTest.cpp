@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
@@ -65,6 +66,32 @@ TEST(QtMessageService, ABoxIsADialogWithTitleAndCloseBoxOnly)
     Qt::WindowFlags flags = FlagsOfModalDialog(
         [&] { boxes.Show("Cannot read the file.", "File Error", MsgIcon::Information, MsgButtons::Ok); });
     EXPECT_TRUE(HasDialogWindowFlags(flags)) << flags.toInt();
+}
+
+// Return presses the default button: Yes, but No where Yes would lose something.
+TEST(QtMessageService, ReturnAnswersWithTheDefaultButton)
+{
+    const struct {
+        MsgButtons buttons;
+        MsgAnswer answer;
+    } cases[] = {
+        {MsgButtons::Ok, MsgAnswer::Ok},
+        {MsgButtons::YesNo, MsgAnswer::Yes},
+        {MsgButtons::YesNoDefaultNo, MsgAnswer::No},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        poll.start(0);
+        EXPECT_EQ(QtMessageService().Show("x.wav already exists.", "Save Wave", MsgIcon::Exclamation, c.buttons),
+                  c.answer);
+    }
 }
 
 TEST(QtMessageService, ALineBreaksOnlyAtABlankNeverInsideAFileName)

@@ -233,7 +233,7 @@ TEST_F(FileCommands, TheSaveDialogAsksToReplaceTheFileItWillWrite)
         return AnswerFileDialog(dynamic_cast<QFileDialog&>(dialog), folder.Path().string(), "take.3");
     });
     const RecordingMessageService::Shown question{"take.3.wav already exists.\nDo you want to replace it?",
-                                                  "Save Wave", MsgIcon::Exclamation, MsgButtons::YesNo, {}};
+                                                  "Save Wave", MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo, {}};
 
     // No: the dialog stays, nothing is written.
     messages.Answer(MsgAnswer::No);
