@@ -263,7 +263,12 @@ void TFactoryView::mouseReleaseEvent(QMouseEvent* event)
 
 void TFactoryView::contextMenuEvent(QContextMenuEvent* event)
 {
-    ShowContextMenu(event->pos());
+    // Opened once the press that asked for it is handled: a right-click soon
+    // after another comes as a menu asked for before its double-click press,
+    // and a menu popped up in between took that press and stayed off the
+    // screen, counted open.
+    const QPoint point = event->pos();
+    QMetaObject::invokeMethod(this, [this, point] { ShowContextMenu(point); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- context menu

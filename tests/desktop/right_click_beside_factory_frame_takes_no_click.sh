@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A right-click beside a new factory's frame, where nothing is, shows no menu
 # and takes no click: the right-click on the frame that follows opens the
-# frame's menu, and so does every later one. (The menu of nothing was popped
-# up unseen, the next click only closed it, and from then on the window's menu
-# never came on the screen again.)
+# frame's menu, and so does every later one, also one made as soon as the
+# menu before it is closed. (The menu of nothing was popped up unseen, the
+# next click only closed it, and from then on the window's menu never came on
+# the screen again. A right-click soon after another comes as a double click,
+# whose press a menu popped up at once took: it stayed off the screen.)
 source "$(dirname "$0")/desktop_session.sh"
 
 # menu_at X Y: whether a window of the program is on the screen with its
@@ -23,6 +25,17 @@ no_menu_at()
     ! menu_at "$@"
 }
 
+# The corner and size of every window of the program on the screen, for a
+# failure to show where a menu went.
+visible_windows()
+{
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --class '.' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null |
+            awk '/Absolute upper-left [XY]:|Width:|Height:/ { printf "%s ", $NF } END { printf "; " }'
+    done
+}
+
 # right_click X Y WHAT: a right-click there, on the main window.
 right_click()
 {
@@ -34,7 +47,8 @@ right_click()
 frame_menu()
 {
     right_click "${on_frame[@]}" "the factory's frame"
-    desktop_poll "$DESKTOP_BOUND" menu_at "${on_frame[@]}" || desktop_fail "$1: a right-click on the frame opened no menu"
+    desktop_poll "$DESKTOP_BOUND" menu_at "${on_frame[@]}" ||
+        desktop_fail "$1: a right-click on the frame at ${on_frame[*]} opened no menu there (on the screen: $(visible_windows))"
     xdotool key Escape
     desktop_poll "$DESKTOP_BOUND" no_menu_at "${on_frame[@]}" || desktop_fail "$1: Escape did not close the frame's menu"
 }

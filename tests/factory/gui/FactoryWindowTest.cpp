@@ -70,6 +70,8 @@ struct FactoryWindowTest : ::testing::Test {
         QContextMenuEvent event(QContextMenuEvent::Mouse, p, Viewport()->mapToGlobal(p));
         QApplication::sendEvent(Viewport(), &event);
         Release(p, Qt::RightButton);
+        // The menu comes once the click is handled.
+        QCoreApplication::sendPostedEvents();
     }
     QPoint PinPoint(const TSountoryNodeInputOutput& pin, bool left) const
     {
