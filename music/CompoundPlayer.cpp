@@ -87,20 +87,18 @@ std::unique_ptr<TNoteInFlight> TCompoundPlayer::StartNoteInto(StopFlag* stop, So
 bool TCompoundPlayer::PlayNoteInto(StopFlag* stop, Sound& target, const TNotePlace& place, const TPlayedNote& note,
                                    std::string& message)
 {
-    TPlayerNote started(NamePlayer, target, place.Time);
-    std::string reason;
-    if (!started.Start(OnePlayers, stop, note, place, reason)) {
-        message = started.InPlayer(reason);
+    const std::unique_ptr<TNoteInFlight> started = StartNoteInto(stop, target, place, note, message);
+    if (!started)
         return false;
-    }
     // As when each part is played and mixed in turn: the parts made before
     // one that fails stay in the target.
-    const bool made = started.MakeParts(stop, reason) == ENoteMade::Made;
-    if (!started.MixParts(stop, reason) || !made) {
-        message = started.InPlayer(reason);
+    std::string reason;
+    const bool made = started->Make(stop, reason) == ENoteMade::Made;
+    if (!started->Mix(stop, message))
         return false;
-    }
-    return true;
+    if (!made)
+        message = reason;
+    return made;
 }
 
 SoundPtr TCompoundPlayer::PlayNote(StopFlag* stop, int32_t sampleFreq, int16_t bytesPerSample,

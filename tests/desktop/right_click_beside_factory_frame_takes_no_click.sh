@@ -67,7 +67,7 @@ desktop_poll "$DESKTOP_BOUND" test -z "$(desktop_window "Create Factory")" ||
 # and 3 below its title bar. The points are well inside the frame and well to
 # its right, wherever the bars end.
 main=$(desktop_window "Quarbel 9.1*")
-read -r -a client <<<"$(xwininfo -id "$main" | awk '/Absolute upper-left [XY]:/ { printf "%s ", $4 }')"
+read -r -a client <<<"$(desktop_client "Quarbel 9.1*")"
 on_frame=($((client[0] + 200)) $((client[1] + 200)))
 beside=($((client[0] + 580)) $((client[1] + 200)))
 
