@@ -107,6 +107,15 @@ desktop_fail()
 
 desktop_end()
 {
+    desktop_stop
+    if [[ -n "$DESKTOP_WORK" ]]; then
+        rm -rf "$DESKTOP_WORK"
+    fi
+}
+# desktop_stop: ends the program, the window manager and the X server; the
+# work folder stays, and desktop_start may start a new display.
+desktop_stop()
+{
     local pid
     for pid in "$DESKTOP_PID" "$DESKTOP_WM" "$DESKTOP_XVFB"; do
         if [[ -n "$pid" ]]; then
@@ -116,9 +125,7 @@ desktop_end()
             wait "$pid" 2>/dev/null || true
         fi
     done
-    if [[ -n "$DESKTOP_WORK" ]]; then
-        rm -rf "$DESKTOP_WORK"
-    fi
+    DESKTOP_PID= DESKTOP_WM= DESKTOP_XVFB=
 }
 trap desktop_end EXIT
 trap 'exit 1' INT TERM HUP

@@ -132,8 +132,7 @@ class TDialogFramePlacer : public QObject {
 public:
     TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client,
                        const QSize& wanted)
-        : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client), Wanted(wanted),
-          Given(dialog.size())
+        : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client), Wanted(wanted)
     {
         setObjectName(Name);
         dialog.installEventFilter(this);
@@ -157,6 +156,10 @@ protected:
                    Dialog.geometry().topLeft() != Client) {
             // Moved by the program.
             Finish();
+        } else if (watched == &Dialog && event->type() == QEvent::Resize && !event->spontaneous() &&
+                   !Dialog.isMaximized() && !Dialog.isFullScreen()) {
+            // Resized by the program: the size it asks for now is the one to keep.
+            Wanted = Dialog.size();
         } else if (watched == Window && event->type() == QEvent::Expose && Window->isExposed()) {
             // After the expose is handled, so that the move is not made inside it.
             StopWatching();
@@ -189,8 +192,12 @@ private:
             return;
         Finish();
         const QMargins frame = DialogFramePlacingMargins(Dialog);
-        // Cut by the frame it has now from the size first wanted, unless it was resized meanwhile.
-        const QSize wanted = Dialog.size() == Given ? Wanted : Dialog.size();
+        // Cut by the frame it has now from the size the program last asked
+        // for. A size the window system reported meanwhile is no one's
+        // resize: it may be the size the window was mapped with, reported
+        // as the window manager framed it. A window maximised or full
+        // screen keeps the size the window manager gave it.
+        const QSize wanted = Dialog.isMaximized() || Dialog.isFullScreen() ? Dialog.size() : Wanted;
         DialogFramePlacingMove(Dialog, DialogFramePlacingFit(Dialog, Rule, wanted, frame), frame);
     }
 
@@ -209,9 +216,8 @@ private:
     QPoint Corner;
     // Where the client area was put.
     QPoint Client;
-    // The size it had before it was cut, and the size it was given.
+    // The size the program asked for, before it was cut to the screen.
     QSize Wanted;
-    QSize Given;
 };
 
 TDialogFramePlacer* DialogFramePlacingWaiting(const QWidget& dialog)
