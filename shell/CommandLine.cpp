@@ -25,6 +25,28 @@ std::string FileNameComponent(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+// Why the file system cannot go through the folders of `path`, each in turn
+// as given, naming the first that fails; empty when it can.
+std::string FolderOnTheWayError(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    fs::path folder;
+    for (const fs::path& component : path) {
+        folder /= component;
+        if (component == "." || component == "..")
+            continue;
+        std::error_code error;
+        const fs::file_status status = fs::status(folder, error);
+        if (status.type() == fs::file_type::not_found)
+            return "The folder \"" + folder.string() + "\" does not exist.";
+        if (error)
+            return "The folder \"" + folder.string() + "\" cannot be opened: " + error.message() + ".";
+        if (!fs::is_directory(status))
+            return "\"" + folder.string() + "\" is not a folder.";
+    }
+    return {};
+}
+
 } // namespace
 
 CommandLineKind ChooseCommandLineKind(const std::string& fileName)
@@ -47,33 +69,39 @@ CommandLineKind ChooseCommandLineKind(const std::string& fileName)
     return CommandLineKind::Invalid;
 }
 
-std::string CommandLineFilePath(const std::string& fileName)
+std::optional<std::string> CommandLineFilePath(const std::string& fileName)
 {
     namespace fs = std::filesystem;
     if (fileName.empty())
         return fileName;
-    std::error_code error;
-    fs::path whole = fs::absolute(fileName, error);
-    if (error)
-        whole = fileName;
     // ".." follows the folder as the file system has it: after a linked folder
     // it leads into the link's parent, not back to where the name came from.
     // So the part up to the last ".." is resolved on the disk; the rest, the
     // file's own name among it, is kept as given, "." and doubled separators aside.
     fs::path resolved;
     fs::path rest;
-    for (const fs::path& component : whole) {
+    for (const fs::path& component : fs::path(fileName)) {
         rest /= component;
         if (component == "..") {
             resolved = resolved.empty() ? rest : resolved / rest;
             rest.clear();
         }
     }
-    if (!resolved.empty()) {
-        fs::path canonical = fs::weakly_canonical(resolved, error);
-        if (error)
-            return whole.string();
-        resolved = std::move(canonical);
+    std::error_code error;
+    if (resolved.empty()) {
+        fs::path whole = fs::absolute(fileName, error);
+        return (error ? fs::path(fileName) : whole).lexically_normal().string();
     }
-    return (resolved / rest).lexically_normal().string();
+    std::string reason = FolderOnTheWayError(resolved);
+    fs::path canonical;
+    if (reason.empty()) {
+        canonical = fs::canonical(resolved, error);
+        if (error)
+            reason = error.message() + ".";
+    }
+    if (!reason.empty()) {
+        ShowMessage("Cannot read the file: \"" + fileName + "\": " + reason, "File Error", MsgIcon::Information);
+        return std::nullopt;
+    }
+    return (canonical / rest).lexically_normal().string();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 // What the file named on the command line is opened as.
@@ -15,5 +16,9 @@ CommandLineKind ChooseCommandLineKind(const std::string& fileName);
 // "song.qbp" knows its folder and can be saved, and cleaned of "." and doubled
 // separators, as the window title and a project's File entries show it. ".."
 // is resolved through the file system, so a name after a linked folder names
-// the file the shell opens.
-std::string CommandLineFilePath(const std::string& fileName);
+// the file the shell opens; the part after the last ".." is kept as given and
+// left to the opener, a file that does not exist yet among it. A folder before
+// a ".." that does not exist, or is not a folder, refuses the name as the
+// file system does: its "File Error" is shown here, for the name as given, and
+// nothing is returned.
+std::optional<std::string> CommandLineFilePath(const std::string& fileName);

@@ -4,9 +4,30 @@
 #include "foundation/gui/OKCancelDialogs.h"
 #include "platform/MessageService.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <utility>
+
+namespace {
+
+// The file as the dialog's messages name it: its own name in the folder the
+// dialog shows, else its whole path, lest the name read as one in the folder
+// shown. Qt cleans a path by its text, but ".." after a linked folder leads
+// where the file system goes, which only the folder's real path tells; a
+// folder the same by its real path is the one shown.
+std::string ShownName(const QFileInfo& file, const QDir& shown)
+{
+    const QString folder = file.path(); // as typed, ".." and all
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const bool dotDot = folder.split('/').contains("..");
+    const QString taken = dotDot && !real.isEmpty() ? real : QFileInfo(folder).absoluteFilePath();
+    if (taken == shown.absolutePath() || (!real.isEmpty() && real == shown.canonicalPath()))
+        return file.fileName().toStdString();
+    return QDir(taken).filePath(file.fileName()).toStdString();
+}
+
+} // namespace
 
 TSaveFileDialog::TSaveFileDialog(QWidget* parent, const QString& title, std::string filter,
                                  std::string defaultExtension)
@@ -39,12 +60,12 @@ void TSaveFileDialog::accept()
     const std::string file = SaveFileName(files.first().toStdString(), filter, defaultExtension);
     const QFileInfo written(QString::fromStdString(file));
     if (written.isDir()) {
-        ShowMessage(written.fileName().toStdString() + " is a folder: type another name.", caption,
+        ShowMessage(ShownName(written, directory()) + " is a folder: type another name.", caption,
                     MsgIcon::Exclamation);
         return;
     }
     if (askBeforeReplacing && written.exists() &&
-        Messages().Show(written.fileName().toStdString() + " already exists.\nDo you want to replace it?", caption,
+        Messages().Show(ShownName(written, directory()) + " already exists.\nDo you want to replace it?", caption,
                         MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
         return;
     // Asked here about the file that is written: Qt asks nothing more, whatever

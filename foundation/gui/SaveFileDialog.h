@@ -8,8 +8,9 @@
 // the filter's gets the default extension (SaveFileName). The file to write is
 // settled when the user accepts, and the question about replacing a file is
 // asked about that file and no other: Qt's own check, which sees the name
-// before the extension is added, is never used. The name filters shown are set
-// by the caller.
+// before the extension is added, is never used. A file outside the folder
+// shown is named there by its whole path. The name filters shown are set by
+// the caller.
 class TSaveFileDialog : public QFileDialog {
     Q_OBJECT
 public:

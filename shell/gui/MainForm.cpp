@@ -429,14 +429,18 @@ void TMainForm::FormShow(const std::string& commandLineFile)
         return;
     }
     const CommandLineKind kind = ChooseCommandLineKind(commandLineFile);
-    const std::string file = CommandLineFilePath(commandLineFile);
-    switch (kind) {
-    case CommandLineKind::Project: openers.openProject(file); return;
-    case CommandLineKind::Players: openers.openPlayers(file); break;
-    case CommandLineKind::Factory: openers.openFactory(file); break;
-    case CommandLineKind::Music: openers.openMusic(file); break;
-    case CommandLineKind::Wave: openers.openWave(file); break;
-    default: break;
+    // A name refused for its extension is not looked for on the disk: one failure, one message.
+    const std::optional<std::string> file =
+        kind == CommandLineKind::Invalid ? std::nullopt : CommandLineFilePath(commandLineFile);
+    if (file) {
+        switch (kind) {
+        case CommandLineKind::Project: openers.openProject(*file); return;
+        case CommandLineKind::Players: openers.openPlayers(*file); break;
+        case CommandLineKind::Factory: openers.openFactory(*file); break;
+        case CommandLineKind::Music: openers.openMusic(*file); break;
+        case CommandLineKind::Wave: openers.openWave(*file); break;
+        default: break;
+        }
     }
     ProjectReadFile.clear();
     ProjectWriteFile.clear();

@@ -105,18 +105,27 @@ TEST(BusyCursor, NestsAndEndsWithTheNormalCursor)
     EXPECT_EQ(cursor.Depth(), 0);
 }
 
+// Only ".." needs the disk: the folders it goes through are made here, the
+// other names are taken by their text alone.
 TEST(CommandLine, TheFileIsTakenByItsPlainPath)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path base = fs::weakly_canonical(folder.Path());
+    fs::create_directories(base / "y");
+    fs::create_directories(base / "a.b");
+    const std::pair<std::string, std::string> cases[] = {
         {"/x/a.b/./take.2.wav", "/x/a.b/take.2.wav"},
-        {"/x/y/../a.b/x.wav", "/x/a.b/x.wav"},
-        {"/x//a.b/./../a.b/song.qbm", "/x/a.b/song.qbm"},
+        {(base / "y/../a.b/x.wav").string(), (base / "a.b/x.wav").string()},
+        {base.string() + "//a.b/./../a.b/song.qbm", (base / "a.b/song.qbm").string()},
         {"/x/a.b/p.qbp", "/x/a.b/p.qbp"},
         {"", ""},
+        {"a.b/./take.2.wav", (fs::current_path() / "a.b/take.2.wav").string()},
     };
+    RecordingMessageService messages;
     for (const auto& [given, taken] : cases)
         EXPECT_EQ(CommandLineFilePath(given), taken) << given;
-    EXPECT_EQ(CommandLineFilePath("a.b/./take.2.wav"), (std::filesystem::current_path() / "a.b/take.2.wav").string());
+    EXPECT_EQ(messages.Count(), 0u);
 }
 
 // ".." after a linked folder leads where the shell goes: into the parent of the
@@ -141,11 +150,57 @@ TEST(CommandLine, DotDotAfterALinkedFolderNamesTheFileTheShellOpens)
         {"here/link/../new/take.wav", base / "real/new/take.wav"},
     };
     for (const auto& [given, taken] : cases) {
-        const std::string path = CommandLineFilePath((base / given).string());
+        const std::string path = CommandLineFilePath((base / given).string()).value_or("(refused)");
         EXPECT_EQ(path, taken.string()) << given;
         // The same file as the shell's.
         if (fs::exists(taken)) {
             EXPECT_EQ(ReadWholeFile(path), ReadWholeFile((base / given).string())) << given;
+        }
+    }
+}
+
+// A folder before ".." that the file system cannot go through refuses the
+// name, as the shell does, though the file named exists beside it: one File
+// Error names the name as given and the first folder that fails, for a name
+// relative to the current folder as for a whole one.
+TEST(CommandLine, AFolderThatCannotBePassedBeforeDotDotRefusesTheName)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path base = fs::weakly_canonical(folder.Path());
+    fs::create_directories(base / "real");
+    fs::create_directory_symlink(base / "real", base / "link");
+    fs::create_directory_symlink(base / "gone", base / "dangling");
+    WriteWholeFile((base / "song.qbm").string(), "x");
+    WriteWholeFile((base / "file.qbm").string(), "y");
+
+    const struct {
+        const char* given;
+        const char* refused; // the folder that fails
+        bool missing;        // else it is no folder
+    } cases[] = {
+        {"missing/../song.qbm", "missing", true},
+        {"file.qbm/../song.qbm", "file.qbm", false},
+        {"dangling/../song.qbm", "dangling", true},
+        {"real/missing/deeper/../../song.qbm", "real/missing", true},
+        {"link/./missing/../../song.qbm", "link/./missing", true},
+        {"real/../file.qbm/../song.qbm", "real/../file.qbm", false},
+    };
+    for (const fs::path& from : {base, fs::relative(base)}) {
+        for (const auto& c : cases) {
+            const std::string name = (from / c.given).string();
+            const std::string refused = (from / c.refused).string();
+            const std::string reason =
+                c.missing ? "The folder \"" + refused + "\" does not exist." : "\"" + refused + "\" is not a folder.";
+            RecordingMessageService messages;
+            EXPECT_EQ(CommandLineFilePath(name), std::nullopt) << name;
+            std::vector<std::string> texts;
+            for (const auto& shown : messages.All()) {
+                texts.push_back(shown.text);
+                EXPECT_EQ(shown.caption, "File Error") << name;
+                EXPECT_EQ(shown.icon, MsgIcon::Information) << name;
+            }
+            EXPECT_EQ(texts, std::vector<std::string>{"Cannot read the file: \"" + name + "\": " + reason}) << name;
         }
     }
 }

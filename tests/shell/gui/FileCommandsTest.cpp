@@ -256,6 +256,55 @@ TEST_F(FileCommands, TheSaveDialogAsksToReplaceTheFileItWillWrite)
     EXPECT_FALSE(fs::exists(folder.File("take.3")));
 }
 
+// A name typed into another folder than the one the dialog shows is named by
+// its whole path in the dialog's messages, ".." taken as the file system
+// takes it; in the folder shown, reached by a link or by "..", by its own name.
+TEST_F(FileCommands, TheSaveDialogNamesAFileOutsideTheFolderShownByItsWholePath)
+{
+    TUnitWave* unit = form.CreateWaveFromSound(Ramp(300), "Wave", "")->GetUnitWave();
+    const fs::path c1 = folder.Path() / "c1";
+    fs::create_directories(c1 / "sub");
+    fs::create_directories(c1 / "other/deep");
+    fs::create_directories(c1 / "other/box.2.wav");
+    fs::create_directory_symlink(c1 / "other/deep", c1 / "up");
+    fs::create_directory_symlink(c1 / "sub", c1 / "view");
+    WriteWholeFile((c1 / "other/x.1.wav").string(), "other");
+    WriteWholeFile((c1 / "sub/x.1.wav").string(), "sub");
+    const fs::path otherFolder = fs::canonical(c1 / "other");
+    const std::string other = (otherFolder / "x.1.wav").string();
+    const std::string replace = " already exists.\nDo you want to replace it?";
+    const struct {
+        const char* shown;
+        QString typed;
+        std::string message;
+    } cases[] = {
+        {"sub", "../other/x.1", other + replace},
+        {"sub", "../other/box.2", (otherFolder / "box.2.wav").string() + " is a folder: type another name."},
+        // ".." after the link leads into the linked folder's parent.
+        {"up", "../x.1", other + replace},
+        {"sub", "../sub/x.1", "x.1.wav" + replace},
+        {"view", "../sub/x.1", "x.1.wav" + replace},
+        {"view", "x.1", "x.1.wav" + replace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " " + c.typed.toStdString());
+        messages.Clear();
+        messages.Answer(MsgAnswer::No);
+        const TDialogScript previous = SetDialogScript([&](QDialog& dialog) {
+            return AnswerFileDialog(dynamic_cast<QFileDialog&>(dialog), (c1 / c.shown).string(), c.typed);
+        });
+        EXPECT_FALSE(form.Files().SaveAsUnit(*unit));
+        SetDialogScript(previous);
+        std::vector<std::string> texts;
+        for (const auto& shown : messages.All())
+            texts.push_back(shown.text);
+        EXPECT_EQ(texts, std::vector<std::string>{c.message});
+        EXPECT_EQ(ReadWholeFile((c1 / "other/x.1.wav").string()), "other");
+        EXPECT_EQ(ReadWholeFile((c1 / "sub/x.1.wav").string()), "sub");
+        EXPECT_TRUE(unit->HasNoFileName());
+    }
+}
+
 // Several names typed at once, quoted: a file is saved under one name, so
 // they are refused, and no file is written, the existing one least of all.
 // A name that ends up a folder is refused too.

@@ -12,6 +12,7 @@
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormHosts.h"
 #include "shell/gui/NormalCursorMessages.h"
+#include "support/TempFolder.h"
 #include "support/gui/QtPrinters.h"
 #include "support/gui/ModalDialog.h"
 #include "wave/MainFormAccess.h"
@@ -163,6 +164,43 @@ TEST_F(MainFormTest, CommandLineChoosesTheOpener)
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text, "Invalid extension \"txt\" used.");
     EXPECT_EQ(opened.size(), 3u);
+}
+
+// A folder before ".." that does not exist refuses the name as the shell does,
+// though the file it names lies beside it: one File Error, nothing opened. A
+// bad extension is the one failure told, the folder never looked at.
+TEST_F(MainFormTest, CommandLineThroughAMissingFolderOpensNothing)
+{
+    TempFolder folder;
+    WriteWholeFile(folder.File("song.qbm"), "x");
+    std::vector<std::string> opened;
+    auto note = [&](const char* kind) { return [&opened, kind](const std::string& f) { opened.push_back(kind + f); }; };
+    form.Openers().openProject = note("project ");
+    form.Openers().openPlayers = note("players ");
+    form.Openers().openFactory = note("factory ");
+    form.Openers().openMusic = note("music ");
+    form.Openers().openWave = note("wave ");
+
+    const std::string given = folder.File("missing/../song.qbm");
+    auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const auto& message : messages.All()) {
+            shown.push_back(message.text);
+            EXPECT_EQ(message.caption, "File Error") << message.text;
+            EXPECT_EQ(message.icon, MsgIcon::Information) << message.text;
+        }
+        messages.Clear();
+        return shown;
+    };
+    form.FormShow(given);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Cannot read the file: \"" + given + "\": The folder \"" +
+                                                folder.File("missing") + "\" does not exist."});
+    EXPECT_EQ(opened, std::vector<std::string>{});
+    EXPECT_EQ(form.CountChildWindows(), 0);
+
+    form.FormShow(folder.File("missing/../song.txt"));
+    EXPECT_EQ(texts(), std::vector<std::string>{"Invalid extension \"txt\" used."});
+    EXPECT_EQ(opened, std::vector<std::string>{});
 }
 
 TEST_F(MainFormTest, ThreeStatusBarsWithTheirPanelWidths)
