@@ -44,6 +44,7 @@ struct PoolNotes {
     int handedOver = -1;
     std::set<int> began;
     std::set<int> made;
+    std::set<int> freed;
     // A note freed on a worker waits until this note is handed over.
     int freeingHeldUntil = -1;
     bool hung = false;
@@ -115,6 +116,7 @@ public:
         // Held as a worker frees it, the note keeps its sound meanwhile.
         if (std::this_thread::get_id() != notes.walker)
             notes.WaitUntil([this] { return notes.handedOver >= notes.freeingHeldUntil; });
+        notes.Record([this] { notes.freed.insert(number); });
         --notes.alive;
     }
 
@@ -163,6 +165,8 @@ struct PoolRender {
     StopFlag stop = 0;
     std::string message;
     bool ok = true;
+    // Looks at the notes once the walk is done, before the pool closes.
+    std::function<void()> walked;
 
     template <class NoteAt>
     void Run(int threads, int count, NoteAt&& noteAt)
@@ -172,6 +176,8 @@ struct PoolRender {
             ok = pool.Add(noteAt(i), i, message);
         if (ok)
             ok = pool.Finish(message);
+        if (walked)
+            walked();
         pool.Close();
     }
 };
@@ -315,6 +321,77 @@ TEST(MusicRenderPoolTest, TheFirstNoteToFailByItselfIsTheReasonOnEveryThreadCoun
         EXPECT_EQ(render.message, "note 0: broken");
         EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
         EXPECT_EQ(render.stop, 0);
+        EXPECT_FALSE(notes.hung);
+    }
+}
+
+// A note that fails by itself behind the oldest stops the notes after it and
+// the walk, and none before it. Note 1 fails on its worker while note 0 is
+// held on another, note 2 runs on the third and note 3 waits for a worker:
+// note 2 stops at once, note 3 is never made, the walk's next note is refused
+// and freed as it is refused, and note 0 is still mixed in, the render naming
+// note 1.
+TEST(MusicRenderPoolTest, AFailureBehindTheOldestNoteStopsTheNotesAfterItAndTheWalk)
+{
+    const struct {
+        const char* what;
+        ENoteMade (*fail)(StopFlag*);
+        std::string message;
+        size_t shown;
+    } cases[] = {
+        {"out of memory", RunOutOfMemory, std::string("note 1: ") + NotEnoughMemoryText, 1},
+        {"broken", [](StopFlag*) { return ENoteMade::Failed; }, "note 1: broken", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingMessageService messages;
+        PoolNotes notes;
+        std::atomic<int> ranOut{0};
+        // Note 1's failure is settled: note 2 stopped, or note 3 was taken, as a
+        // pool that left it waiting does at once, so that one fails without a hang.
+        // Read under the notes' mutex.
+        const auto failureSettled = [&notes] { return notes.made.count(2) > 0 || notes.began.count(3) > 0; };
+        PoolRender render;
+        render.walked = [&notes] {
+            const std::lock_guard lock(notes.mutex);
+            EXPECT_EQ(notes.handedOver, 4);
+            EXPECT_EQ(notes.freed.count(4), 1u);
+        };
+        // Three workers: notes 0, 1 and 2 go to one each, and note 3 waits.
+        render.Run(4, 6, [&](int i) {
+            if (i >= 1 && i <= 3)
+                notes.WaitBegan(i - 1);
+            PoolNote::Maker make;
+            if (i == 0)
+                make = [&notes, failureSettled](StopFlag*, bool onWorker) {
+                    if (onWorker)
+                        notes.WaitUntil(failureSettled);
+                    return ENoteMade::Made;
+                };
+            if (i == 1)
+                // Once the walk is out of the pool, with note 3 waiting.
+                make = [&notes, &c](StopFlag* flag, bool) {
+                    notes.WaitUntil([&notes] { return notes.began.count(2) > 0 && notes.handedOver >= 4; });
+                    return c.fail(flag);
+                };
+            if (i == 2)
+                make = [&ranOut](StopFlag* flag, bool) {
+                    if (!RunUntilStopped(flag))
+                        ++ranOut;
+                    return ENoteMade::Stopped;
+                };
+            auto note = std::make_unique<PoolNote>(notes, i, make);
+            if (i == 4)
+                notes.WaitUntil(failureSettled);
+            return note;
+        });
+        EXPECT_FALSE(render.ok);
+        EXPECT_EQ(render.message, c.message);
+        EXPECT_EQ(notes.mixes[0], 1);
+        EXPECT_EQ(notes.mixes[1], 0);
+        EXPECT_EQ(notes.began.count(3), 0u);
+        EXPECT_EQ(ranOut.load(), 0);
+        EXPECT_EQ(messages.Count(), c.shown);
         EXPECT_FALSE(notes.hung);
     }
 }
