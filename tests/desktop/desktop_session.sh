@@ -381,6 +381,63 @@ desktop_exit()
     desktop_poll "$DESKTOP_BOUND" desktop_ended || desktop_fail "File > Exit did not end the program"
 }
 
+# desktop_exit_discarding: File > Exit, No to the question about unsaved
+# changes, and the program's end.
+desktop_exit_discarding()
+{
+    desktop_file_menu x
+    desktop_poll "$DESKTOP_BOUND" desktop_framed "You have unsaved changes" ||
+        desktop_fail "File > Exit did not ask about the unsaved changes"
+    desktop_keys "You have unsaved changes" n
+    desktop_poll "$DESKTOP_BOUND" desktop_ended || desktop_fail "No to the question did not end the program"
+}
+
+# desktop_menu_at X Y: whether a window of the program is on the screen with
+# its corner at X Y, as a context menu opened there is.
+desktop_menu_at()
+{
+    local id corner
+    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --class '.' 2>/dev/null); do
+        corner=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left [XY]:/ { printf "%s ", $4 }')
+        [[ "$corner" == "$1 $2 " ]] && return 0
+    done
+    return 1
+}
+
+desktop_no_menu_at()
+{
+    ! desktop_menu_at "$@"
+}
+
+# desktop_windows_on_screen: the corner and size of every window of the
+# program on the screen, for a failure to show where a menu went.
+desktop_windows_on_screen()
+{
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --class '.' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null |
+            awk '/Absolute upper-left [XY]:|Width:|Height:/ { printf "%s ", $NF } END { printf "; " }'
+    done
+}
+
+# desktop_new_factory: Ctrl+Shift+F, and Return in the Create Factory dialog:
+# a new factory window in the main window.
+desktop_new_factory()
+{
+    desktop_keys "Quarbel 9.1*" ctrl+shift+f
+    desktop_poll "$DESKTOP_BOUND" desktop_framed "Create Factory" ||
+        desktop_fail "Ctrl+Shift+F showed no Create Factory dialog"
+    desktop_keys "Create Factory" Return
+    # The new window is made before the dialog's end is served further.
+    desktop_poll "$DESKTOP_BOUND" desktop_window_gone "Create Factory" ||
+        desktop_fail "Return did not close the Create Factory dialog"
+}
+
+desktop_window_gone()
+{
+    [[ -z "$(desktop_window "$1")" ]]
+}
+
 # desktop_saved_place FILE ELEMENT: "Left Top" of a dialog's element in a saved project.
 desktop_saved_place()
 {
