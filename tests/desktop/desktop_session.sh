@@ -127,13 +127,26 @@ trap 'exit 1' INT TERM HUP
 # when it has not within that many seconds, or when the test's time is up.
 desktop_poll()
 {
-    local bound=$1
-    shift
+    desktop_poll_every 0.1 "$@"
+}
+
+# desktop_watch SECONDS COMMAND...: as desktop_poll, but looks again as soon
+# as a look ends, for a step that follows its effect as quickly as a user
+# does. (Each look runs a program or two: it does not spin.)
+desktop_watch()
+{
+    desktop_poll_every 0 "$@"
+}
+
+desktop_poll_every()
+{
+    local step=$1 bound=$2
+    shift 2
     local until=$((SECONDS + bound))
     ((until <= DESKTOP_DEADLINE)) || until=$DESKTOP_DEADLINE
     until "$@"; do
         ((SECONDS < until)) || return 1
-        sleep 0.1
+        [[ "$step" == 0 ]] || sleep "$step"
     done
 }
 
@@ -392,16 +405,18 @@ desktop_exit_discarding()
     desktop_poll "$DESKTOP_BOUND" desktop_ended || desktop_fail "No to the question did not end the program"
 }
 
-# desktop_menu_at X Y: whether a window of the program is on the screen with
-# its corner at X Y, as a context menu opened there is.
+# desktop_menu_at X Y: whether an unframed window of the program (a menu, a
+# tool tip) is on the screen with its corner at X Y, as a context menu opened
+# there is.
 desktop_menu_at()
 {
-    local id corner
-    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --class '.' 2>/dev/null); do
-        corner=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left [XY]:/ { printf "%s ", $4 }')
-        [[ "$corner" == "$1 $2 " ]] && return 0
-    done
-    return 1
+    local windows
+    # One program reads them all, and only the windows on the root, where a
+    # menu is: a quick test looks again and again.
+    windows=$(xdotool search --maxdepth 1 --all --onlyvisible --pid "$DESKTOP_PID" --class '.' \
+        getwindowgeometry --shell %@ 2>/dev/null) || true
+    awk -F= -v x="$1" -v y="$2" '$1 == "X" { left = $2 } $1 == "Y" && left == x && $2 == y { at = 1 }
+        END { exit !at }' <<<"$windows"
 }
 
 desktop_no_menu_at()

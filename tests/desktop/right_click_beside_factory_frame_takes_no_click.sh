@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # A right-click beside a new factory's frame, where nothing is, shows no menu
 # and takes no click: the right-click on the frame that follows opens the
-# frame's menu, and so does every later one, also one made as soon as the
-# menu before it is closed. (The menu of nothing was popped up unseen, the
-# next click only closed it, and from then on the window's menu never came on
-# the screen again. A right-click soon after another comes as a double click,
-# whose press a menu popped up at once took: it stayed off the screen.)
+# frame's menu, and so does every later one. (The menu of nothing was popped
+# up unseen, the next click only closed it, and from then on the window's menu
+# never came on the screen again.)
 source "$(dirname "$0")/desktop_session.sh"
 
 # right_click X Y WHAT: a right-click there, on the main window.
