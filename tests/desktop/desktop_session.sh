@@ -134,13 +134,26 @@ trap 'exit 1' INT TERM HUP
 # when it has not within that many seconds, or when the test's time is up.
 desktop_poll()
 {
-    local bound=$1
-    shift
+    desktop_poll_every 0.1 "$@"
+}
+
+# desktop_watch SECONDS COMMAND...: as desktop_poll, but looks again as soon
+# as a look ends, for a step that follows its effect as quickly as a user
+# does. (Each look runs a program or two: it does not spin.)
+desktop_watch()
+{
+    desktop_poll_every 0 "$@"
+}
+
+desktop_poll_every()
+{
+    local step=$1 bound=$2
+    shift 2
     local until=$((SECONDS + bound))
     ((until <= DESKTOP_DEADLINE)) || until=$DESKTOP_DEADLINE
     until "$@"; do
         ((SECONDS < until)) || return 1
-        sleep 0.1
+        [[ "$step" == 0 ]] || sleep "$step"
     done
 }
 
@@ -386,6 +399,65 @@ desktop_exit()
 {
     desktop_file_menu x
     desktop_poll "$DESKTOP_BOUND" desktop_ended || desktop_fail "File > Exit did not end the program"
+}
+
+# desktop_exit_discarding: File > Exit, No to the question about unsaved
+# changes, and the program's end.
+desktop_exit_discarding()
+{
+    desktop_file_menu x
+    desktop_poll "$DESKTOP_BOUND" desktop_framed "You have unsaved changes" ||
+        desktop_fail "File > Exit did not ask about the unsaved changes"
+    desktop_keys "You have unsaved changes" n
+    desktop_poll "$DESKTOP_BOUND" desktop_ended || desktop_fail "No to the question did not end the program"
+}
+
+# desktop_menu_at X Y: whether an unframed window of the program (a menu, a
+# tool tip) is on the screen with its corner at X Y, as a context menu opened
+# there is.
+desktop_menu_at()
+{
+    local windows
+    # One program reads them all, and only the windows on the root, where a
+    # menu is: a quick test looks again and again.
+    windows=$(xdotool search --maxdepth 1 --all --onlyvisible --pid "$DESKTOP_PID" --class '.' \
+        getwindowgeometry --shell %@ 2>/dev/null) || true
+    awk -F= -v x="$1" -v y="$2" '$1 == "X" { left = $2 } $1 == "Y" && left == x && $2 == y { at = 1 }
+        END { exit !at }' <<<"$windows"
+}
+
+desktop_no_menu_at()
+{
+    ! desktop_menu_at "$@"
+}
+
+# desktop_windows_on_screen: the corner and size of every window of the
+# program on the screen, for a failure to show where a menu went.
+desktop_windows_on_screen()
+{
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --class '.' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null |
+            awk '/Absolute upper-left [XY]:|Width:|Height:/ { printf "%s ", $NF } END { printf "; " }'
+    done
+}
+
+# desktop_new_factory: Ctrl+Shift+F, and Return in the Create Factory dialog:
+# a new factory window in the main window.
+desktop_new_factory()
+{
+    desktop_keys "Quarbel 9.1*" ctrl+shift+f
+    desktop_poll "$DESKTOP_BOUND" desktop_framed "Create Factory" ||
+        desktop_fail "Ctrl+Shift+F showed no Create Factory dialog"
+    desktop_keys "Create Factory" Return
+    # The new window is made before the dialog's end is served further.
+    desktop_poll "$DESKTOP_BOUND" desktop_window_gone "Create Factory" ||
+        desktop_fail "Return did not close the Create Factory dialog"
+}
+
+desktop_window_gone()
+{
+    [[ -z "$(desktop_window "$1")" ]]
 }
 
 # desktop_saved_place FILE ELEMENT: "Left Top" of a dialog's element in a saved project.

@@ -1,40 +1,10 @@
 #!/usr/bin/env bash
 # A right-click beside a new factory's frame, where nothing is, shows no menu
 # and takes no click: the right-click on the frame that follows opens the
-# frame's menu, and so does every later one, also one made as soon as the
-# menu before it is closed. (The menu of nothing was popped up unseen, the
-# next click only closed it, and from then on the window's menu never came on
-# the screen again. A right-click soon after another comes as a double click,
-# whose press a menu popped up at once took: it stayed off the screen.)
+# frame's menu, and so does every later one. (The menu of nothing was popped
+# up unseen, the next click only closed it, and from then on the window's menu
+# never came on the screen again.)
 source "$(dirname "$0")/desktop_session.sh"
-
-# menu_at X Y: whether a window of the program is on the screen with its
-# corner at X Y, as a context menu opened there is.
-menu_at()
-{
-    local id corner
-    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --class '.' 2>/dev/null); do
-        corner=$(xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left [XY]:/ { printf "%s ", $4 }')
-        [[ "$corner" == "$1 $2 " ]] && return 0
-    done
-    return 1
-}
-
-no_menu_at()
-{
-    ! menu_at "$@"
-}
-
-# The corner and size of every window of the program on the screen, for a
-# failure to show where a menu went.
-visible_windows()
-{
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --class '.' 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null |
-            awk '/Absolute upper-left [XY]:|Width:|Height:/ { printf "%s ", $NF } END { printf "; " }'
-    done
-}
 
 # right_click X Y WHAT: a right-click there, on the main window.
 right_click()
@@ -47,20 +17,15 @@ right_click()
 frame_menu()
 {
     right_click "${on_frame[@]}" "the factory's frame"
-    desktop_poll "$DESKTOP_BOUND" menu_at "${on_frame[@]}" ||
-        desktop_fail "$1: a right-click on the frame at ${on_frame[*]} opened no menu there (on the screen: $(visible_windows))"
+    desktop_poll "$DESKTOP_BOUND" desktop_menu_at "${on_frame[@]}" ||
+        desktop_fail "$1: a right-click on the frame at ${on_frame[*]} opened no menu there (on the screen: $(desktop_windows_on_screen))"
     xdotool key Escape
-    desktop_poll "$DESKTOP_BOUND" no_menu_at "${on_frame[@]}" || desktop_fail "$1: Escape did not close the frame's menu"
+    desktop_poll "$DESKTOP_BOUND" desktop_no_menu_at "${on_frame[@]}" || desktop_fail "$1: Escape did not close the frame's menu"
 }
 
 desktop_start
 desktop_run
-desktop_keys "Quarbel 9.1*" ctrl+shift+f
-desktop_poll "$DESKTOP_BOUND" desktop_framed "Create Factory" || desktop_fail "Ctrl+Shift+F showed no Create Factory dialog"
-desktop_keys "Create Factory" Return
-# The new window is made before the dialog's end is served further.
-desktop_poll "$DESKTOP_BOUND" test -z "$(desktop_window "Create Factory")" ||
-    desktop_fail "Return did not close the Create Factory dialog"
+desktop_new_factory
 
 # A new window takes the top left of the area below the tool bars, three
 # quarters of it; its frame of 435 x 240 stands 23 pixels from its left edge
@@ -76,9 +41,5 @@ right_click "${beside[@]}" "the empty place beside the frame"
 frame_menu "after a right-click beside the frame"
 frame_menu "once more"
 # The new factory was never saved: its window asks, and No lets it go.
-desktop_file_menu x
-desktop_poll "$DESKTOP_BOUND" desktop_framed "You have unsaved changes" ||
-    desktop_fail "File > Exit did not ask about the new factory"
-desktop_keys "You have unsaved changes" n
-desktop_poll "$DESKTOP_BOUND" desktop_ended || desktop_fail "No to the question did not end the program"
+desktop_exit_discarding
 [[ "$DESKTOP_STATUS" == 0 ]] || desktop_fail "the program ended with $DESKTOP_STATUS"

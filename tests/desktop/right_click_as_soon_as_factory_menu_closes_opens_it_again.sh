@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A right-click on a factory's frame opens the frame's menu also when it comes
+# as soon after the one before as a user makes it: the menu opens, Escape
+# closes it and the next right-click follows at once, eight times over. Each
+# such right-click comes within a double click's time of the one before, as a
+# double click. (A menu popped up while the press was being handled took the
+# double-click press that came after it and stayed off the screen, counted
+# open, and no later right-click brought it back.)
+source "$(dirname "$0")/desktop_session.sh"
+
+# menu_closed: the menu is gone from the point and has let the mouse go,
+# which it does after leaving the screen: a press before that goes to the
+# closed menu, not to the frame.
+menu_closed()
+{
+    desktop_no_menu_at "${on_frame[@]}" && desktop_pointer_free
+}
+
+# right_click WHAT: a press and release of the right button where the mouse
+# is (without xdotool's wait for a second click), and the menu there.
+right_click()
+{
+    xdotool click --delay 0 3
+    desktop_watch "$DESKTOP_BOUND" desktop_menu_at "${on_frame[@]}" ||
+        desktop_fail "$1 at ${on_frame[*]} opened no menu there (on the screen: $(desktop_windows_on_screen))"
+}
+
+desktop_start
+desktop_run
+desktop_new_factory
+
+# Well inside the new factory's frame: the frame, 435 x 240, takes the top
+# left of the area below the tool bars.
+main=$(desktop_window "Quarbel 9.1*")
+read -r -a client <<<"$(desktop_client "Quarbel 9.1*")"
+on_frame=($((client[0] + 200)) $((client[1] + 200)))
+
+desktop_point_at "$main" "${on_frame[@]}" "the factory's frame"
+right_click "the first right-click on the frame"
+for round in 1 2 3 4 5 6 7 8; do
+    # Each step follows the effect of the one before as soon as it shows.
+    xdotool key Escape
+    desktop_watch "$DESKTOP_BOUND" menu_closed || desktop_fail "Escape $round did not close the frame's menu"
+    right_click "right-click $round after Escape"
+done
+xdotool key Escape
+desktop_poll "$DESKTOP_BOUND" menu_closed || desktop_fail "the last Escape did not close the frame's menu"
+# The new factory was never saved: its window asks, and No lets it go.
+desktop_exit_discarding
+[[ "$DESKTOP_STATUS" == 0 ]] || desktop_fail "the program ended with $DESKTOP_STATUS"
