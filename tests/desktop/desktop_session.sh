@@ -443,7 +443,12 @@ desktop_windows_on_screen()
 }
 
 # desktop_new_factory: Ctrl+Shift+F, and Return in the Create Factory dialog:
-# a new factory window in the main window.
+# a new factory window in the main window. Then DESKTOP_MAIN is the main
+# window's id, DESKTOP_CLIENT its client area (left top width height) and
+# DESKTOP_ON_FRAME a point (x y) well inside the new factory's frame: a new
+# window takes the top left of the area below the tool bars, three quarters of
+# it, and its frame of 435 x 240 stands 23 pixels from its left edge and 3
+# below its title bar, wherever the bars end.
 desktop_new_factory()
 {
     desktop_keys "Quarbel 9.1*" ctrl+shift+f
@@ -453,6 +458,9 @@ desktop_new_factory()
     # The new window is made before the dialog's end is served further.
     desktop_poll "$DESKTOP_BOUND" desktop_window_gone "Create Factory" ||
         desktop_fail "Return did not close the Create Factory dialog"
+    DESKTOP_MAIN=$(desktop_window "Quarbel 9.1*")
+    read -r -a DESKTOP_CLIENT <<<"$(desktop_client "Quarbel 9.1*")"
+    DESKTOP_ON_FRAME=($((DESKTOP_CLIENT[0] + 200)) $((DESKTOP_CLIENT[1] + 200)))
 }
 
 desktop_window_gone()

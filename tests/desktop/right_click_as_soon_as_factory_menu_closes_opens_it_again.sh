@@ -28,14 +28,9 @@ right_click()
 desktop_start
 desktop_run
 desktop_new_factory
+on_frame=("${DESKTOP_ON_FRAME[@]}")
 
-# Well inside the new factory's frame: the frame, 435 x 240, takes the top
-# left of the area below the tool bars.
-main=$(desktop_window "Quarbel 9.1*")
-read -r -a client <<<"$(desktop_client "Quarbel 9.1*")"
-on_frame=($((client[0] + 200)) $((client[1] + 200)))
-
-desktop_point_at "$main" "${on_frame[@]}" "the factory's frame"
+desktop_point_at "$DESKTOP_MAIN" "${on_frame[@]}" "the factory's frame"
 right_click "the first right-click on the frame"
 for round in 1 2 3 4 5 6 7 8; do
     # Each step follows the effect of the one before as soon as it shows.

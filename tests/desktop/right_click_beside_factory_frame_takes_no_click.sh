@@ -9,7 +9,7 @@ source "$(dirname "$0")/desktop_session.sh"
 # right_click X Y WHAT: a right-click there, on the main window.
 right_click()
 {
-    desktop_point_at "$main" "$1" "$2" "$3"
+    desktop_point_at "$DESKTOP_MAIN" "$1" "$2" "$3"
     xdotool click 3
 }
 
@@ -26,15 +26,9 @@ frame_menu()
 desktop_start
 desktop_run
 desktop_new_factory
-
-# A new window takes the top left of the area below the tool bars, three
-# quarters of it; its frame of 435 x 240 stands 23 pixels from its left edge
-# and 3 below its title bar. The points are well inside the frame and well to
-# its right, wherever the bars end.
-main=$(desktop_window "Quarbel 9.1*")
-read -r -a client <<<"$(desktop_client "Quarbel 9.1*")"
-on_frame=($((client[0] + 200)) $((client[1] + 200)))
-beside=($((client[0] + 580)) $((client[1] + 200)))
+on_frame=("${DESKTOP_ON_FRAME[@]}")
+# Well to the right of the frame, at the same height.
+beside=($((on_frame[0] + 380)) "${on_frame[1]}")
 
 frame_menu "first"
 right_click "${beside[@]}" "the empty place beside the frame"
