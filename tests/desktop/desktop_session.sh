@@ -112,6 +112,7 @@ desktop_end()
         rm -rf "$DESKTOP_WORK"
     fi
 }
+
 # desktop_stop: ends the program, the window manager and the X server; the
 # work folder stays, and desktop_start may start a new display.
 desktop_stop()
@@ -444,8 +445,8 @@ desktop_windows_on_screen()
 
 # desktop_new_factory: Ctrl+Shift+F, and Return in the Create Factory dialog:
 # a new factory window in the main window. Then DESKTOP_MAIN is the main
-# window's id, DESKTOP_CLIENT its client area (left top width height) and
-# DESKTOP_ON_FRAME a point (x y) well inside the new factory's frame: a new
+# window's id and DESKTOP_ON_FRAME a point (x y) well inside the new factory's
+# frame: a new
 # window takes the top left of the area below the tool bars, three quarters of
 # it, and its frame of 435 x 240 stands 23 pixels from its left edge and 3
 # below its title bar, wherever the bars end.
@@ -458,9 +459,10 @@ desktop_new_factory()
     # The new window is made before the dialog's end is served further.
     desktop_poll "$DESKTOP_BOUND" desktop_window_gone "Create Factory" ||
         desktop_fail "Return did not close the Create Factory dialog"
+    local client
     DESKTOP_MAIN=$(desktop_window "Quarbel 9.1*")
-    read -r -a DESKTOP_CLIENT <<<"$(desktop_client "Quarbel 9.1*")"
-    DESKTOP_ON_FRAME=($((DESKTOP_CLIENT[0] + 200)) $((DESKTOP_CLIENT[1] + 200)))
+    read -r -a client <<<"$(desktop_client "Quarbel 9.1*")"
+    DESKTOP_ON_FRAME=($((client[0] + 200)) $((client[1] + 200)))
 }
 
 desktop_window_gone()
@@ -507,6 +509,12 @@ desktop_corner()
 desktop_corner_is()
 {
     [[ "$(desktop_corner "$1")" == "$2" ]]
+}
+
+# desktop_frame_is TITLE "LEFT TOP WIDTH HEIGHT": whether the window's frame is that.
+desktop_frame_is()
+{
+    [[ "$(desktop_frame "$1")" == "$2" ]]
 }
 
 # desktop_expect_corner TITLE "LEFT TOP" WHAT: waits for the window's frame to

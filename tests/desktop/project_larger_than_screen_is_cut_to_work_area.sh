@@ -8,12 +8,6 @@ source "$(dirname "$0")/desktop_session.sh"
 
 declare -A title=([Frame]="Quarbel 9.1*" [DlgMusTree]="Music Parts" [DlgEditName]="Edit Name")
 
-# frame_is TITLE "LEFT TOP WIDTH HEIGHT": whether the window's frame is that.
-frame_is()
-{
-    [[ "$(desktop_frame "$1")" == "$2" ]]
-}
-
 # cut_inside TITLE: whether the window's whole frame lies in the work area
 # and is as wide as the area.
 cut_inside()
@@ -35,7 +29,7 @@ desktop_project "$project" "Normal 40 30 1600 1000" "DlgMusTree 60 40 1600 1000"
 desktop_run "$project"
 # Too large both ways: the frame fills the work area.
 for element in Frame DlgMusTree; do
-    desktop_poll_holds "$DESKTOP_BOUND" frame_is "${title[$element]}" "${area[*]}" ||
+    desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "${title[$element]}" "${area[*]}" ||
         desktop_fail "\"${title[$element]}\" has its frame at $(desktop_frame "${title[$element]}")," \
             "not over the work area ${area[*]}"
 done

@@ -16,11 +16,6 @@ client_is()
     [[ "$(desktop_client "Quarbel 9.1*")" == "$1" ]]
 }
 
-frame_is()
-{
-    [[ "$(desktop_frame "Quarbel 9.1*")" == "$1" ]]
-}
-
 # sized TITLE "WIDTH HEIGHT": whether the window's client area has that size
 # (a shell pattern).
 sized()
@@ -66,7 +61,7 @@ for ((start = 1; start <= STARTS; ++start)); do
             desktop_project "$project" "Normal 0 0 1600 1000"
             desktop_run "$project"
             area=$(desktop_workarea)
-            desktop_poll_holds "$DESKTOP_BOUND" frame_is "$area" ||
+            desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "Quarbel 9.1*" "$area" ||
                 desktop_fail "start $start on $screen: the main window's frame is" \
                     "$(desktop_frame "Quarbel 9.1*"), not cut to the work area $area"
         fi
