@@ -265,11 +265,27 @@ desktop_launch()
 # main window; then lets the window manager go on.
 desktop_run_with_slow_wm()
 {
+    desktop_run_holding_wm "the main window was not made" desktop_window_made "Quarbel 9.1*" -- "$@"
+}
+
+# desktop_run_holding_wm WHAT CHECK... -- ARGUMENTS...: starts the program
+# while the window manager is held until the check is true (fails saying WHAT
+# when it never is); then lets the window manager go on, and waits for the
+# main window.
+desktop_run_holding_wm()
+{
+    local what=$1 check=()
+    shift
+    while [[ "$1" != -- ]]; do
+        check+=("$1")
+        shift
+    done
+    shift
     kill -STOP "$DESKTOP_WM"
     desktop_launch "$@"
-    desktop_poll "$DESKTOP_BOUND" desktop_window_made "Quarbel 9.1*" || {
+    desktop_poll "$DESKTOP_BOUND" "${check[@]}" || {
         kill -CONT "$DESKTOP_WM"
-        desktop_fail "the main window was not made"
+        desktop_fail "$what"
     }
     kill -CONT "$DESKTOP_WM"
     desktop_poll "$DESKTOP_BOUND" desktop_window_shown "Quarbel 9.1*" ||

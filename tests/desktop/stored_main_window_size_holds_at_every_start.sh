@@ -6,7 +6,10 @@
 # Music Parts and Edit Name boxes at their stored sizes. File > Exit then
 # stores the sizes that were shown. (The size a window was first mapped with,
 # reported before the window manager framed it, was taken for a resize of the
-# user's: the window came up at the default size, and Exit stored that.)
+# user's: the window came up at the default size, and Exit stored that. And a
+# window manager busy until the program had asked for the stored place framed
+# the window where it was mapped first; the program's own placing, made with
+# the place reported then, took it back there from the stored place.)
 source "$(dirname "$0")/desktop_session.sh"
 
 STARTS=${STARTS:-8}
@@ -24,6 +27,18 @@ sized()
     [[ "$(desktop_client "$1" | awk '{ print $3, $4 }')" == $2 ]]
 }
 
+# asks_for_place "LEFT TOP" "WIDTH HEIGHT": whether the main window has asked
+# the window manager for that place and size.
+asks_for_place()
+{
+    local id hints
+    for id in $(xdotool search --all --pid "$DESKTOP_PID" --name '^Quarbel 9\.1' 2>/dev/null); do
+        hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null)
+        [[ "$hints" == *"specified location: $1"* && "$hints" == *"specified size: $2"* ]] && return 0
+    done
+    return 1
+}
+
 # open_project FILE: Project > Open in the running program.
 open_project()
 {
@@ -39,10 +54,17 @@ project=$DESKTOP_WORK/sized.qbp
 boxes=$DESKTOP_WORK/boxes.qbp
 desktop_music "$DESKTOP_WORK/boxes.qbm"
 for ((start = 1; start <= STARTS; ++start)); do
-    for screen in 1920x1200 1280x800; do
-        desktop_start 0 "$screen"
+    for screen in 1920x1200 "1920x1200, the window manager busy," 1280x800; do
+        desktop_start 0 "${screen%%,*}"
         saved_in=$project
-        if [[ "$screen" == 1920x1200 ]]; then
+        if [[ "$screen" == *busy* ]]; then
+            desktop_project "$project" "Normal 300 200 700 500"
+            desktop_run_holding_wm "start $start on $screen: the main window asked for no place 300 200 700 500" \
+                asks_for_place "300, 200" "700 by 500" -- "$project"
+            desktop_poll_holds "$DESKTOP_BOUND" client_is "300 200 700 500" ||
+                desktop_fail "start $start on $screen: the main window's client area is" \
+                    "$(desktop_client "Quarbel 9.1*"), the project stored 300 200 700 500"
+        elif [[ "$screen" == 1920x1200 ]]; then
             desktop_project "$project" "Normal 300 200 700 500"
             desktop_run "$project"
             desktop_poll_holds "$DESKTOP_BOUND" client_is "300 200 700 500" ||

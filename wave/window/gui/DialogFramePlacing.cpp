@@ -91,34 +91,44 @@ QRect DialogFramePlacingArea(const QWidget& dialog)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Where the rule puts the frame's corner, the dialog cut from the size wanted
-// to the available area of the screen its frame lands on, less the frame.
-// Cut, it is placed by the rule again and kept inside that area.
-QPoint DialogFramePlacingFit(QWidget& dialog, const DialogCornerRule& rule, const QSize& wanted,
-                             const QMargins& frame)
+// The size Qt would give the window for the one asked: inside its own bounds.
+QSize DialogFramePlacingBounded(const QWidget& dialog, const QSize& size)
 {
+    return size.boundedTo(dialog.maximumSize()).expandedTo(dialog.minimumSize());
+}
+
+// Where the client area goes for the frame's corner the rule gives, the
+// dialog cut from the size wanted to the available area of the screen its
+// frame lands on, less the frame. Cut, it is placed by the rule again and
+// kept inside that area.
+QRect DialogFramePlacingFit(const QWidget& dialog, const DialogCornerRule& rule, const QSize& wanted,
+                            const QMargins& frame)
+{
+    const QPoint offset(frame.left(), frame.top());
     const QRect screenArea = DialogFramePlacingArea(dialog);
     const QSize framed = wanted.grownBy(frame);
     const QPoint corner = rule(screenArea, framed);
     const QRect area = AreaUnderFrame(DialogFramePlacingScreens(), QRect(corner, framed), screenArea);
-    const QSize fitted = ClientSizeInsideArea(area, wanted, frame, dialog.minimumSize());
-    if (dialog.size() != fitted)
-        dialog.resize(fitted);
+    const QSize fitted =
+        DialogFramePlacingBounded(dialog, ClientSizeInsideArea(area, wanted, frame, dialog.minimumSize()));
     if (fitted == wanted)
-        return corner;
-    const QSize cut = dialog.size().grownBy(frame);
-    return FrameCornerInsideArea(area, rule(area, cut), cut);
+        return QRect(corner + offset, fitted);
+    const QSize cut = fitted.grownBy(frame);
+    return QRect(FrameCornerInsideArea(area, rule(area, cut), cut) + offset, fitted);
 }
 
-// Puts the frame's corner at the point for a frame of those margins; gives
-// where the client area went. The client area is placed itself: what the
-// widget takes for its frame may lag behind the window manager's.
-QPoint DialogFramePlacingMove(QWidget& dialog, const QPoint& corner, const QMargins& frame)
+// Puts the client area at the rectangle in one request to the window system.
+// Qt fills in a move with the size, and a resize with the place, that the
+// window system last reported. While a window manager frames the window those
+// may be stale: a resize alone took the window back to where it was mapped,
+// over the place the window manager had just given it.
+void DialogFramePlacingSet(QWidget& dialog, const QRect& client)
 {
-    const QPoint client = corner + QPoint(frame.left(), frame.top());
-    if (dialog.geometry().topLeft() != client)
-        dialog.setGeometry(QRect(client, dialog.size()));
-    return client;
+    QWindow* window = dialog.isWindow() ? dialog.windowHandle() : nullptr;
+    if (window && window->geometry() != client)
+        window->setGeometry(client);
+    if (dialog.geometry() != client)
+        dialog.setGeometry(client);
 }
 
 // Waits until the window manager has framed the dialog (its window is then
@@ -198,7 +208,7 @@ private:
         // as the window manager framed it. A window maximised or full
         // screen keeps the size the window manager gave it.
         const QSize wanted = Dialog.isMaximized() || Dialog.isFullScreen() ? Dialog.size() : Wanted;
-        DialogFramePlacingMove(Dialog, DialogFramePlacingFit(Dialog, Rule, wanted, frame), frame);
+        DialogFramePlacingSet(Dialog, DialogFramePlacingFit(Dialog, Rule, wanted, frame));
     }
 
     // Found no more, gone at the next turn of the event loop.
@@ -264,18 +274,28 @@ void KeepDialogNormal(QWidget& dialog)
     new TDialogNormalKeeper(dialog);
 }
 
-void PlaceDialogFrame(QWidget& dialog, DialogCornerRule rule)
+namespace {
+
+void DialogFramePlacingStart(QWidget& dialog, DialogCornerRule rule, const QSize& size)
 {
     delete dialog.findChild<QObject*>(TDialogFramePlacer::Name, Qt::FindDirectChildrenOnly);
     const QMargins frame = DialogFramePlacingGuess(dialog);
-    const QSize wanted = dialog.size();
-    const QPoint corner = DialogFramePlacingFit(dialog, rule, wanted, frame);
-    const QPoint client = DialogFramePlacingMove(dialog, corner, frame);
+    const QSize wanted = DialogFramePlacingBounded(dialog, size);
+    const QRect client = DialogFramePlacingFit(dialog, rule, wanted, frame);
+    DialogFramePlacingSet(dialog, client);
     const QWindow* window = dialog.windowHandle();
     // Framed already: the frame is known, nothing to wait for.
     if (dialog.isVisible() && window && window->isExposed())
         return;
-    new TDialogFramePlacer(dialog, std::move(rule), corner, client, wanted);
+    new TDialogFramePlacer(dialog, std::move(rule), client.topLeft() - QPoint(frame.left(), frame.top()),
+                           client.topLeft(), wanted);
+}
+
+} // namespace
+
+void PlaceDialogFrame(QWidget& dialog, DialogCornerRule rule)
+{
+    DialogFramePlacingStart(dialog, std::move(rule), dialog.size());
 }
 
 void PlaceDialogAtMainFormEdges(QWidget& dialog)
@@ -303,13 +323,12 @@ QPoint DialogFrameCornerOnScreen(const QWidget& dialog, const QPoint& corner, co
 
 void PlaceWindowOnScreen(QWidget& window, const QRect& client)
 {
-    window.resize(client.size());
-    PlaceDialogFrame(window, [&window, wanted = client.topLeft()](const QRect&, const QSize& frame) {
+    DialogFramePlacingStart(window, [&window, wanted = client.topLeft()](const QRect&, const QSize& frame) {
         // The margins it has now: none until framed, as the first placing guesses
         // for a window without an owner.
         const QMargins margins = DialogFramePlacingMargins(window);
         return DialogFrameCornerOnScreen(window, wanted - QPoint(margins.left(), margins.top()), frame);
-    });
+    }, client.size());
 }
 
 QPoint DialogFrameCorner(const QWidget& dialog)
