@@ -462,10 +462,9 @@ desktop_windows_on_screen()
 # desktop_new_factory: Ctrl+Shift+F, and Return in the Create Factory dialog:
 # a new factory window in the main window. Then DESKTOP_MAIN is the main
 # window's id and DESKTOP_ON_FRAME a point (x y) well inside the new factory's
-# frame: a new
-# window takes the top left of the area below the tool bars, three quarters of
-# it, and its frame of 435 x 240 stands 23 pixels from its left edge and 3
-# below its title bar, wherever the bars end.
+# frame: a new window takes the top left of the area below the tool bars,
+# three quarters of it, and its frame of 435 x 240 stands 23 pixels from its
+# left edge and 3 below its title bar, wherever the bars end.
 desktop_new_factory()
 {
     desktop_keys "Quarbel 9.1*" ctrl+shift+f

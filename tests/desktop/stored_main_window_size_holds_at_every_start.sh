@@ -57,19 +57,26 @@ for ((start = 1; start <= STARTS; ++start)); do
     for screen in 1920x1200 "1920x1200, the window manager busy," 1280x800; do
         desktop_start 0 "${screen%%,*}"
         saved_in=$project
-        if [[ "$screen" == *busy* ]]; then
-            desktop_project "$project" "Normal 300 200 700 500"
-            desktop_run_holding_wm "start $start on $screen: the main window asked for no place 300 200 700 500" \
-                asks_for_place "300, 200" "700 by 500" -- "$project"
-            desktop_poll_holds "$DESKTOP_BOUND" client_is "300 200 700 500" ||
-                desktop_fail "start $start on $screen: the main window's client area is" \
-                    "$(desktop_client "Quarbel 9.1*"), the project stored 300 200 700 500"
-        elif [[ "$screen" == 1920x1200 ]]; then
-            desktop_project "$project" "Normal 300 200 700 500"
+        if [[ "$screen" == 1280x800 ]]; then
+            desktop_project "$project" "Normal 0 0 1600 1000"
             desktop_run "$project"
+            area=$(desktop_workarea)
+            desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "Quarbel 9.1*" "$area" ||
+                desktop_fail "start $start on $screen: the main window's frame is" \
+                    "$(desktop_frame "Quarbel 9.1*"), not cut to the work area $area"
+        else
+            desktop_project "$project" "Normal 300 200 700 500"
+            if [[ "$screen" == *busy* ]]; then
+                desktop_run_holding_wm "start $start on $screen: the main window asked for no place 300 200 700 500" \
+                    asks_for_place "300, 200" "700 by 500" -- "$project"
+            else
+                desktop_run "$project"
+            fi
             desktop_poll_holds "$DESKTOP_BOUND" client_is "300 200 700 500" ||
                 desktop_fail "start $start on $screen: the main window's client area is" \
                     "$(desktop_client "Quarbel 9.1*"), the project stored 300 200 700 500"
+        fi
+        if [[ "$screen" == 1920x1200 ]]; then
             desktop_project "$boxes" "Normal 300 200 700 500" "DlgMusTree 1100 300 602 400" \
                 "DlgEditName 1100 800 300" "Music $DESKTOP_WORK/boxes.qbm"
             open_project "$boxes"
@@ -79,13 +86,6 @@ for ((start = 1; start <= STARTS; ++start)); do
                     desktop_fail "start $start on $screen: \"${box%%:*}\" has its client area at" \
                         "$(desktop_client "${box%%:*}"), the project stored ${box#*:}"
             done
-        else
-            desktop_project "$project" "Normal 0 0 1600 1000"
-            desktop_run "$project"
-            area=$(desktop_workarea)
-            desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "Quarbel 9.1*" "$area" ||
-                desktop_fail "start $start on $screen: the main window's frame is" \
-                    "$(desktop_frame "Quarbel 9.1*"), not cut to the work area $area"
         fi
         shown=$(desktop_client "Quarbel 9.1*")
         desktop_exit

@@ -267,15 +267,7 @@ private:
     QWidget& Dialog;
 };
 
-} // namespace
-
-void KeepDialogNormal(QWidget& dialog)
-{
-    new TDialogNormalKeeper(dialog);
-}
-
-namespace {
-
+// Places the window by the rule at the size asked for, and again once framed.
 void DialogFramePlacingStart(QWidget& dialog, DialogCornerRule rule, const QSize& size)
 {
     delete dialog.findChild<QObject*>(TDialogFramePlacer::Name, Qt::FindDirectChildrenOnly);
@@ -292,6 +284,11 @@ void DialogFramePlacingStart(QWidget& dialog, DialogCornerRule rule, const QSize
 }
 
 } // namespace
+
+void KeepDialogNormal(QWidget& dialog)
+{
+    new TDialogNormalKeeper(dialog);
+}
 
 void PlaceDialogFrame(QWidget& dialog, DialogCornerRule rule)
 {
