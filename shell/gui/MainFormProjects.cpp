@@ -12,6 +12,7 @@
 #include "wave/document/FileUnit.h"
 #include "wave/window/gui/DialogFramePlacing.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
+#include "wave/window/gui/NormalGeometryKeeper.h"
 
 #include <QMdiArea>
 
@@ -56,6 +57,10 @@ void Place(QWidget& widget, const TWindowPlacement& placement, bool onScreen)
     if (placement.State == windowStateMaximized && widget.isMaximized())
         return;
     widget.showNormal();
+    if (onScreen && placement.State == windowStateMaximized) {
+        PlaceWindowMaximised(widget, Bounds(placement));
+        return;
+    }
     if (onScreen)
         PlaceWindowOnScreen(widget, Bounds(placement));
     else
@@ -82,6 +87,8 @@ void TMainFormProjects::InstallHandlers()
     form.SetActionHandler(A::ProjectSave, [this] { ProjectSaveExecute(); });
     form.SetActionHandler(A::ProjectExport, [this] { ProjectExportExecute(); });
     form.Openers().openProject = [this](const std::string& fileName) { OpenProject(fileName); };
+    // A project keeps where the main window comes back to when maximised.
+    KeepNormalGeometry(form);
 }
 
 // ---------------------------------------------------------------- commands
@@ -236,8 +243,7 @@ void TMainFormProjects::SetMainCaption()
 TWindowPlacement TMainFormProjects::GetFramePlacement() const
 {
     // A maximised or minimised main window comes back from where it was normal.
-    const bool normal = !form.isMaximized() && !form.isMinimized();
-    return PlacementOf(normal ? form.geometry() : form.normalGeometry(), form);
+    return PlacementOf(NormalGeometry(form), form);
 }
 
 void TMainFormProjects::SetFramePlacement(const TWindowPlacement& placement)

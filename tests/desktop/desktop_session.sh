@@ -1,8 +1,8 @@
-# Sourced by the desktop tests: a private X server (Xvfb) with the openbox
-# window manager, the program started on it and driven by keys and the mouse,
-# and what the window manager shows read back (frames, work area). Every step
-# waits for its effect before the next. Everything started here goes when the
-# test ends, however it ends.
+# Sourced by the desktop tests: a private X server (Xvfb) with a window
+# manager (openbox unless a test asks for another), the program started on it
+# and driven by keys and the mouse, and what the window manager shows read
+# back (frames, work area). Every step waits for its effect before the next.
+# Everything started here goes when the test ends, however it ends.
 #
 # The test's arguments: the program, and the pointer probe (desktop_pointer_held,
 # built with the program; by default beside the program's tests).
@@ -20,6 +20,9 @@ DESKTOP_HOLD=${DESKTOP_HOLD:-0.5}
 DESKTOP_WORK=${DESKTOP_WORK:-}
 DESKTOP_XVFB=
 DESKTOP_WM=
+DESKTOP_WM_NAME=
+DESKTOP_BUS=
+DESKTOP_WM_BUS=
 DESKTOP_PID=
 DESKTOP_STATUS=
 
@@ -118,7 +121,7 @@ desktop_end()
 desktop_stop()
 {
     local pid
-    for pid in "$DESKTOP_PID" "$DESKTOP_WM" "$DESKTOP_XVFB"; do
+    for pid in "$DESKTOP_PID" "$DESKTOP_WM" "${DESKTOP_BUS:-}" "$DESKTOP_XVFB"; do
         if [[ -n "$pid" ]]; then
             kill "$pid" 2>/dev/null || true
             # A window manager held by a test takes the signal once let go.
@@ -126,7 +129,7 @@ desktop_stop()
             wait "$pid" 2>/dev/null || true
         fi
     done
-    DESKTOP_PID= DESKTOP_WM= DESKTOP_XVFB=
+    DESKTOP_PID= DESKTOP_WM= DESKTOP_BUS= DESKTOP_XVFB=
 }
 trap desktop_end EXIT
 trap 'exit 1' INT TERM HUP
@@ -178,19 +181,22 @@ desktop_holds()
 desktop_need()
 {
     local tool
-    for tool in Xvfb openbox xdotool xwininfo xprop setpriv setsid; do
+    for tool in Xvfb xdotool xwininfo xprop setpriv setsid; do
         command -v "$tool" >/dev/null || desktop_fail "$tool is missing: install the packages of packages.txt"
     done
     [[ -x "$DESKTOP_PROBE" ]] || desktop_fail "no pointer probe $DESKTOP_PROBE: build the program's target"
 }
 
-# desktop_start [BOTTOM [SIZE]]: a screen of SIZE (1600x1000 unless given)
-# whose work area leaves BOTTOM pixels free at its bottom edge (a desktop
-# panel would), openbox on it.
+# desktop_start [BOTTOM [SIZE [WM]]]: a screen of SIZE (1600x1000 unless
+# given) with the window manager WM on it (DESKTOP_WINDOW_MANAGER, openbox
+# unless set: one of desktop_window_managers). With openbox the work area
+# leaves BOTTOM pixels free at the screen's bottom edge (a desktop panel
+# would); the others draw their own panels, or none.
 desktop_start()
 {
-    local bottom=${1:-0} size=${2:-1600x1000}
+    local bottom=${1:-0} size=${2:-1600x1000} wm=${3:-${DESKTOP_WINDOW_MANAGER:-openbox}}
     desktop_need
+    desktop_have_window_manager "$wm" || desktop_fail "$wm is missing: install the packages of packages-test.txt"
     [[ -n "$DESKTOP_WORK" ]] || DESKTOP_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quarbel-desktop.XXXXXX")
     desktop_own_environment
     # The server picks a free display and writes its number.
@@ -201,16 +207,71 @@ desktop_start()
     exec {display_fd}>&-
     desktop_poll "$DESKTOP_BOUND" test -s "$DESKTOP_WORK/display" || desktop_fail "Xvfb did not start"
     export DISPLAY=:$(head -n 1 "$DESKTOP_WORK/display")
-    sed "s/@BOTTOM@/$bottom/" "$DESKTOP_HERE/openbox-rc.xml" >"$DESKTOP_WORK/rc.xml"
-    setpriv --pdeathsig KILL openbox --sm-disable --config-file "$DESKTOP_WORK/rc.xml" \
-        >"$DESKTOP_WORK/openbox.log" 2>&1 &
+    desktop_start_window_manager "$wm" "$bottom"
+    desktop_poll "$DESKTOP_BOUND" desktop_wm_ready ||
+        desktop_fail "$wm did not start; it said: $(tail -n 20 "$DESKTOP_WORK/wm.log")"
+}
+
+# The window managers the tests know, as Linux desktops run them: openbox
+# (LXDE, LXQt), xfwm4 (Xfce), metacity (GNOME Flashback), mutter (GNOME, and
+# the X windows of a GNOME Wayland session), kwin_x11 (KDE Plasma), icewm
+# and fluxbox.
+desktop_window_managers()
+{
+    echo openbox xfwm4 metacity mutter kwin_x11 icewm fluxbox
+}
+
+desktop_have_window_manager()
+{
+    command -v "$1" >/dev/null || return 1
+    case $1 in
+    xfwm4 | mutter | kwin_x11) command -v dbus-daemon >/dev/null ;;
+    esac
+}
+
+# desktop_start_window_manager WM BOTTOM: starts the window manager on the
+# display, in the test's own home, each with the options that keep it from
+# reaching for a desktop session it does not have.
+desktop_start_window_manager()
+{
+    local wm=$1 bottom=$2 command
+    case $wm in
+    openbox)
+        sed "s/@BOTTOM@/$bottom/" "$DESKTOP_HERE/openbox-rc.xml" >"$DESKTOP_WORK/rc.xml"
+        command=(openbox --sm-disable --config-file "$DESKTOP_WORK/rc.xml") ;;
+    xfwm4) command=(xfwm4 --compositor=off --sm-client-disable) ;;
+    metacity) command=(metacity --sm-disable --no-composite) ;;
+    mutter) command=(mutter --x11 --replace --sm-disable) ;;
+    # Without compositing: a software renderer would only slow the tests.
+    kwin_x11) command=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
+    icewm) command=(icewm) ;;
+    fluxbox) command=(fluxbox) ;;
+    *) desktop_fail "no window manager $wm known to the tests" ;;
+    esac
+    case $wm in
+    xfwm4 | mutter | kwin_x11)
+        # They will not run without a session bus (xfwm4 reads its settings
+        # through one): one of their own, which the program does not see.
+        desktop_session_bus ;;
+    esac
+    DBUS_SESSION_BUS_ADDRESS=${DESKTOP_WM_BUS:-$DBUS_SESSION_BUS_ADDRESS} GSETTINGS_BACKEND=memory \
+        setpriv --pdeathsig KILL "${command[@]}" >"$DESKTOP_WORK/wm.log" 2>&1 &
     DESKTOP_WM=$!
-    desktop_poll "$DESKTOP_BOUND" desktop_wm_ready || desktop_fail "openbox did not start"
-    # The sanitized program's end reports leaks; Qt's platform libraries keep
-    # a few allocations until exit, which are not ours.
-    if [[ "${LSAN_OPTIONS:-}" != *suppressions=* ]]; then
-        export LSAN_OPTIONS="suppressions=$DESKTOP_HERE/../../tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-    fi
+    DESKTOP_WM_NAME=$wm
+}
+
+# desktop_session_bus: a session bus for the window manager, gone with the test.
+desktop_session_bus()
+{
+    [[ -z "${DESKTOP_BUS:-}" ]] || return 0
+    rm -f "$DESKTOP_WORK/bus"
+    exec {bus_fd}>"$DESKTOP_WORK/bus"
+    setpriv --pdeathsig KILL dbus-daemon --session --nofork --nopidfile --print-address="$bus_fd" \
+        >"$DESKTOP_WORK/bus.log" 2>&1 &
+    DESKTOP_BUS=$!
+    exec {bus_fd}>&-
+    desktop_poll "$DESKTOP_BOUND" test -s "$DESKTOP_WORK/bus" || desktop_fail "no session bus started"
+    DESKTOP_WM_BUS=$(head -n 1 "$DESKTOP_WORK/bus")
 }
 
 # desktop_own_environment: openbox and the program see the test's own home,
@@ -236,12 +297,18 @@ desktop_own_environment()
     # Sound of the test's own, whatever the machine's sound packages are.
     export ALSA_CONFIG_PATH=$DESKTOP_HERE/alsa.conf
     export JACK_NO_START_SERVER=1
+    # The sanitized program's end reports leaks; Qt's platform libraries keep
+    # a few allocations until exit, which are not ours.
+    if [[ "${LSAN_OPTIONS:-}" != *suppressions=* ]]; then
+        export LSAN_OPTIONS="suppressions=$DESKTOP_HERE/../../tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    fi
 }
 
 desktop_wm_ready()
 {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-        xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || return 1
+    # kwin_x11 keeps no work area: the whole screen is the program's.
+    [[ "$DESKTOP_WM_NAME" == kwin_x11 ]] || xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
 }
 
 # desktop_run ARGUMENTS...: starts the program, its messages in the work
@@ -362,7 +429,10 @@ desktop_frame_of()
 # desktop_workarea: "left top width height" of the screen's work area.
 desktop_workarea()
 {
-    xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ',' | awk '{ print $1, $2, $3, $4 }'
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',' | awk '{ print $1, $2, $3, $4 }')
+    [[ -n "$area" ]] || area=$(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print 0, 0, w, h }')
+    echo "$area"
 }
 
 # desktop_keys TITLE KEYS...: gives the window the focus and types the keys
@@ -497,6 +567,57 @@ desktop_saved_numbers()
 {
     sed -n "/<$2>/,/<\/$2>/p" "$1" | sed -n 's/.*<\(Left\|Top\|Width\|Height\)>\(-\?[0-9]*\)<.*/\2/p' |
         paste -sd ' '
+}
+
+# desktop_saved_state FILE ELEMENT: the state the element (Frame, Window) of a
+# saved project keeps: Normal, Maximized or Minimized.
+desktop_saved_state()
+{
+    sed -n "/<$2>/,/<\/$2>/p" "$1" | sed -n 's/^ *<\(Normal\|Maximized\|Minimized\) *\/>.*/\1/p' | paste -sd ' '
+}
+
+# desktop_maximized TITLE: whether the window manager shows the window maximised.
+desktop_maximized()
+{
+    local id state
+    id=$(desktop_window "$1")
+    [[ -n "$id" ]] || return 1
+    state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
+    [[ "$state" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$state" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+desktop_not_maximized()
+{
+    local id state
+    id=$(desktop_window "$1")
+    [[ -n "$id" ]] || return 1
+    state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
+    [[ "$state" != *_NET_WM_STATE_MAXIMIZED_* ]]
+}
+
+# desktop_normal TITLE: whether the window is shown neither maximised nor full screen.
+desktop_normal()
+{
+    desktop_not_maximized "$1" && [[ "$(desktop_wm_state "$1")" != *_NET_WM_STATE_FULLSCREEN* ]]
+}
+
+# desktop_wm_state TITLE: the window's state as the window manager keeps it.
+desktop_wm_state()
+{
+    xprop -id "$(desktop_window "$1")" _NET_WM_STATE 2>/dev/null
+}
+
+# desktop_maximize TITLE add|remove: asks the window manager to maximise the
+# window or to take it back to its normal place and size, as a double click
+# on its title bar does.
+desktop_maximize()
+{
+    local id action
+    id=$(desktop_window "$1")
+    [[ -n "$id" ]] || desktop_fail "no window \"$1\" to maximise"
+    [[ "$2" == add ]] && action=1 || action=0
+    desktop_client_message root "$id" _NET_WM_STATE "$action" _NET_WM_STATE_MAXIMIZED_VERT \
+        _NET_WM_STATE_MAXIMIZED_HORZ 1
 }
 
 # desktop_client TITLE: "left top width height" of the window's client area
@@ -671,7 +792,8 @@ desktop_wave()
 # or Maximized, 1000 x 700 at 40, 30 unless STATE gives its numbers ("Normal
 # LEFT TOP WIDTH HEIGHT"); each ITEM a shown dialog with its numbers
 # ("DlgEditName LEFT TOP WIDTH", "DlgMusTree LEFT TOP WIDTH HEIGHT") or a
-# document window ("Music FILE", "Wave FILE"), the last one active.
+# document window ("Music FILE", "Wave FILE", Normal unless a state follows:
+# "Music FILE Maximized"), the last one active.
 desktop_project()
 {
     local file=$1 state item words names=(Left Top Width Height) n frame
@@ -702,7 +824,7 @@ desktop_project()
             [[ "${words[0]}" == Dlg* ]] && continue
             printf '  <Window>\n    <%s>\n      <File>%s</File>\n    </%s>\n' "${words[0]}" "${words[1]}" "${words[0]}"
             printf '    <Left>0</Left>\n    <Top>0</Top>\n    <Width>600</Width>\n    <Height>300</Height>\n'
-            printf '    <Normal />\n  </Window>\n'
+            printf '    <%s />\n  </Window>\n' "${words[2]:-Normal}"
         done
         printf '</Project>\n'
     } >"$file"

@@ -1,4 +1,5 @@
 #include "wave/window/gui/DialogFramePlacing.h"
+#include "wave/window/gui/NormalGeometryKeeper.h"
 
 #include "support/gui/QtPrinters.h"
 
@@ -311,4 +312,25 @@ TEST(DialogFramePlacing, AWindowCutBeforeItIsFramedIsCutAgainByItsFrame)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == area; }));
     EXPECT_EQ(window.frameGeometry(), area);
     EXPECT_EQ(window.size(), area.size().shrunkBy(window.windowHandle()->frameMargins()));
+}
+
+// A window restored maximised has its normal place fitted by the frame it
+// got before it is maximised: taken out of maximised, it lies whole inside
+// the area, and that place is the one kept. (Maximised before it was framed,
+// it kept a normal place cut by no frame, which put its title bar off the
+// screen.)
+TEST(DialogFramePlacing, AWindowRestoredMaximisedComesBackWholeFromIt)
+{
+    QWidget window;
+    KeepNormalGeometry(window);
+    const QRect area = window.screen()->availableGeometry();
+    PlaceWindowMaximised(window, QRect(area.topLeft(), area.size() * 2));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
+    const QMargins frame = window.windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(NormalGeometry(window).marginsAdded(frame), area);
+    window.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == area; }));
+    EXPECT_EQ(window.frameGeometry(), area);
 }

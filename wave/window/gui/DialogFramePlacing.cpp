@@ -1,8 +1,11 @@
 #include "wave/window/gui/DialogFramePlacing.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -131,22 +134,37 @@ void DialogFramePlacingSet(QWidget& dialog, const QRect& client)
         dialog.setGeometry(client);
 }
 
+// What is done once the window stands at its place: maximise it, say.
+using DialogFramePlacingThen = std::function<void()>;
+
 // Waits until the window manager has framed the dialog (its window is then
-// exposed) and places it by the rule again with the frame it got. It goes
-// when done, when another placing replaces it, and when the program moved
-// the dialog meanwhile: that place stands. A move the window system reports
-// does not count: nobody drags a window before it is framed, and a window
-// manager may move it by its margins to keep the frame on the screen. A
+// exposed, and its frame margins given) and places it by the rule again with
+// the frame it got; then does what was to follow. It goes when done, when
+// another placing replaces it, and when the program moved the dialog
+// meanwhile: that place stands. A move or a resize the window system reports
+// does not count: nobody drags a window before it is framed, a window manager
+// may move it by its margins to keep the frame on the screen, and the size
+// the window was mapped with may be reported as it is framed. The size to
+// keep is the one the placing asked for; once framed, a resize by the user or
+// the window manager stands. A window maximised or made full screen meanwhile
+// is asked nothing: some window managers take any request for an end of it. A
 // dialog hidden before it was framed keeps it waiting for the next show.
 class TDialogFramePlacer : public QObject {
 public:
     TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client,
-                       const QSize& wanted)
-        : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client), Wanted(wanted)
+                       const QSize& wanted, DialogFramePlacingThen then)
+        : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client), Wanted(wanted),
+          Then(std::move(then))
     {
         setObjectName(Name);
         dialog.installEventFilter(this);
         Watch();
+        // Shown already, it waits only for its margins.
+        if (dialog.isVisible() && Window && Window->isExposed()) {
+            StopWatching();
+            Exposed.start();
+            QMetaObject::invokeMethod(this, [this] { PlaceAgain(); }, Qt::QueuedConnection);
+        }
     }
 
     static constexpr const char* Name = "DialogFramePlacer";
@@ -160,25 +178,33 @@ protected:
             // Hidden before it was framed, it still stands where it was
             // wanted: read back so, and placed once framed when shown again.
             StopWatching();
+            Exposed.invalidate();
         } else if (watched == &Dialog && event->type() == QEvent::Show) {
             Watch();
         } else if (watched == &Dialog && event->type() == QEvent::Move && !event->spontaneous() &&
                    Dialog.geometry().topLeft() != Client) {
             // Moved by the program.
             Finish();
-        } else if (watched == &Dialog && event->type() == QEvent::Resize && !event->spontaneous() &&
-                   !Dialog.isMaximized() && !Dialog.isFullScreen()) {
-            // Resized by the program: the size it asks for now is the one to keep.
-            Wanted = Dialog.size();
         } else if (watched == Window && event->type() == QEvent::Expose && Window->isExposed()) {
             // After the expose is handled, so that the move is not made inside it.
             StopWatching();
+            Exposed.start();
             QMetaObject::invokeMethod(this, [this] { PlaceAgain(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // How long a window exposed without frame margins is waited for, and how
+    // often it is looked at meanwhile. Some window managers (fluxbox) give the
+    // margins a moment after the window is shown; placed by none, the frame
+    // would stand off the screen by them. A window manager that frames no
+    // window (a tiling one, or none at all) never gives any: the window is
+    // then placed as framed by nothing once the time is up, which is right
+    // for it.
+    static constexpr int MarginsBoundMs = 1500;
+    static constexpr int MarginsLookMs = 10;
+
     void Watch()
     {
         QWindow* window = Dialog.windowHandle();
@@ -197,18 +223,26 @@ private:
 
     void PlaceAgain()
     {
-        // Moved by the program since it was exposed: gone already.
-        if (!Waiting())
+        // Moved by the program since it was exposed, or hidden: gone already,
+        // or waiting for the next show.
+        if (!Waiting() || !Exposed.isValid())
             return;
-        Finish();
+        if (Dialog.isMaximized() || Dialog.isFullScreen()) {
+            Finish();
+            return;
+        }
         const QMargins frame = DialogFramePlacingMargins(Dialog);
-        // Cut by the frame it has now from the size the program last asked
-        // for. A size the window system reported meanwhile is no one's
-        // resize: it may be the size the window was mapped with, reported
-        // as the window manager framed it. A window maximised or full
-        // screen keeps the size the window manager gave it.
-        const QSize wanted = Dialog.isMaximized() || Dialog.isFullScreen() ? Dialog.size() : Wanted;
-        DialogFramePlacingSet(Dialog, DialogFramePlacingFit(Dialog, Rule, wanted, frame));
+        if (frame.isNull() && !Dialog.windowFlags().testFlag(Qt::FramelessWindowHint) &&
+            !Exposed.hasExpired(MarginsBoundMs)) {
+            QTimer::singleShot(MarginsLookMs, this, [this] { PlaceAgain(); });
+            return;
+        }
+        DialogFramePlacingThen then = std::move(Then);
+        Finish();
+        // Cut by the frame it has now from the size the placing asked for.
+        DialogFramePlacingSet(Dialog, DialogFramePlacingFit(Dialog, Rule, Wanted, frame));
+        if (then)
+            then();
     }
 
     // Found no more, gone at the next turn of the event loop.
@@ -228,6 +262,9 @@ private:
     QPoint Client;
     // The size the program asked for, before it was cut to the screen.
     QSize Wanted;
+    DialogFramePlacingThen Then;
+    // Since the window was exposed; not valid while it waits for that.
+    QElapsedTimer Exposed;
 };
 
 TDialogFramePlacer* DialogFramePlacingWaiting(const QWidget& dialog)
@@ -267,20 +304,43 @@ private:
     QWidget& Dialog;
 };
 
-// Places the window by the rule at the size asked for, and again once framed.
-void DialogFramePlacingStart(QWidget& dialog, DialogCornerRule rule, const QSize& size)
+// Places the window by the rule at the size asked for, and again once framed;
+// then does what is to follow.
+void DialogFramePlacingStart(QWidget& dialog, DialogCornerRule rule, const QSize& size,
+                             DialogFramePlacingThen then = {})
 {
     delete dialog.findChild<QObject*>(TDialogFramePlacer::Name, Qt::FindDirectChildrenOnly);
     const QMargins frame = DialogFramePlacingGuess(dialog);
     const QSize wanted = DialogFramePlacingBounded(dialog, size);
     const QRect client = DialogFramePlacingFit(dialog, rule, wanted, frame);
-    DialogFramePlacingSet(dialog, client);
+    // A shown window that must be cut by a frame not known yet is left where
+    // it is until framed: cut by no frame, it would cover the whole area, and
+    // some window managers (mutter, metacity) take a client area the size of
+    // the screen for a request to be full screen.
+    const bool now = !frame.isNull() || client.size() == wanted || !dialog.isVisible();
+    if (now)
+        DialogFramePlacingSet(dialog, client);
     const QWindow* window = dialog.windowHandle();
     // Framed already: the frame is known, nothing to wait for.
-    if (dialog.isVisible() && window && window->isExposed())
+    if (dialog.isVisible() && window && window->isExposed() && !frame.isNull() &&
+        frame == DialogFramePlacingMargins(dialog)) {
+        if (then)
+            then();
         return;
+    }
     new TDialogFramePlacer(dialog, std::move(rule), client.topLeft() - QPoint(frame.left(), frame.top()),
-                           client.topLeft(), wanted);
+                           now ? client.topLeft() : dialog.geometry().topLeft(), wanted, std::move(then));
+}
+
+// The rule of a top-level window placed by its client area: the frame's
+// corner by the margins it has now, none until framed, as the first placing
+// guesses for a window without an owner.
+DialogCornerRule DialogFramePlacingClientRule(QWidget& window, const QPoint& client)
+{
+    return [&window, client](const QRect&, const QSize& frame) {
+        const QMargins margins = DialogFramePlacingMargins(window);
+        return DialogFrameCornerOnScreen(window, client - QPoint(margins.left(), margins.top()), frame);
+    };
 }
 
 } // namespace
@@ -320,12 +380,17 @@ QPoint DialogFrameCornerOnScreen(const QWidget& dialog, const QPoint& corner, co
 
 void PlaceWindowOnScreen(QWidget& window, const QRect& client)
 {
-    DialogFramePlacingStart(window, [&window, wanted = client.topLeft()](const QRect&, const QSize& frame) {
-        // The margins it has now: none until framed, as the first placing guesses
-        // for a window without an owner.
-        const QMargins margins = DialogFramePlacingMargins(window);
-        return DialogFrameCornerOnScreen(window, wanted - QPoint(margins.left(), margins.top()), frame);
-    }, client.size());
+    DialogFramePlacingStart(window, DialogFramePlacingClientRule(window, client.topLeft()), client.size());
+}
+
+void PlaceWindowMaximised(QWidget& window, const QRect& normal)
+{
+    QPointer<QWidget> guard(&window);
+    DialogFramePlacingStart(window, DialogFramePlacingClientRule(window, normal.topLeft()), normal.size(),
+                            [guard] {
+                                if (guard)
+                                    guard->showMaximized();
+                            });
 }
 
 QPoint DialogFrameCorner(const QWidget& dialog)

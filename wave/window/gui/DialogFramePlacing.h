@@ -80,6 +80,13 @@ QPoint DialogFrameCornerOnScreen(const QWidget& dialog, const QPoint& corner, co
 // has, or once the window manager has framed it.
 void PlaceWindowOnScreen(QWidget& window, const QRect& client);
 
+// A top-level window's normal place and size put at the rectangle as
+// PlaceWindowOnScreen puts them, and the window maximised once it stands
+// there by the frame the window manager gave it: taken out of maximised, it
+// comes back to that place whole, its title bar inside the area. Nothing is
+// asked of it once maximised.
+void PlaceWindowMaximised(QWidget& window, const QRect& normal);
+
 // A tool box that a window manager maximises or makes full screen all the
 // same (some offer Maximise to any window that can be resized) goes back to
 // its place and size.
