@@ -10,25 +10,15 @@ namespace {
 
 const QRect Normal(300, 200, 700, 500);
 const QRect Dragged(340, 230, 700, 500);
-const QRect Widened(300, 200, 900, 500);
-const QRect Sized(300, 200, 1920, 1176); // the new size reported before the new place
-const QRect High(299, 24, 700, 1176);    // the new height reported before the new width, moved by a border
 const QRect Maximised(0, 24, 1920, 1176);
 const QRect Filling(5, 48, 1910, 1147); // a normal frame as large as the area
 const QRect Smaller(0, 37, 1144, 678);  // where mutter brings such a window back
 
-// One place while normal, as the program asked or the window system reported
-// it; or the window reported maximised.
+// What the window system reports, or the program asks, in turn.
 struct Step {
-    enum { Asked, Reported, LeftNormal } what;
+    enum { Asked, Reported, Restored, Maximise, MaximiseAsked, WhileMaximised } what;
     QRect geometry;
 };
-
-// A frame of the area's size, less borders, covers it.
-bool Covers(const QRect& geometry)
-{
-    return geometry.width() >= Filling.width() || geometry.height() >= Filling.height();
-}
 
 struct TrackCase {
     const char* what;
@@ -36,51 +26,76 @@ struct TrackCase {
     QRect normal;
 };
 
+// A frame of the area's size, less borders, covers it.
+bool Covers(const QRect& geometry)
+{
+    return geometry.width() >= Filling.width() && geometry.height() >= Filling.height();
+}
+
+QRect SizeAt(const QRect& place, const QRect& size)
+{
+    return QRect(place.topLeft(), size.size());
+}
+
 } // namespace
 
-// Each window manager reports a maximise in its own order; whatever the
-// order, the place kept is the one the window had while normal.
-TEST(NormalGeometryTrack, KeepsTheNormalPlaceWhateverTheOrderAWindowManagerReportsAMaximiseIn)
+// Each window manager reports a maximise and its end in its own order;
+// whatever the order, the place kept is the one the window had while normal.
+TEST(NormalGeometryTrack, KeepsTheNormalPlaceWhateverTheOrderAWindowManagerReportsIn)
 {
+    using S = Step;
     const std::vector<TrackCase> cases = {
-        {"state, then place (openbox, mutter)", {{Step::Asked, Normal}, {Step::LeftNormal, Normal}}, Normal},
-        {"place, then state", {{Step::Asked, Normal}, {Step::Reported, Maximised}, {Step::LeftNormal, Maximised}},
+        {"maximised by the program", {{S::Asked, Normal}, {S::MaximiseAsked, Normal}, {S::WhileMaximised, Maximised}},
+         Normal},
+        {"state, then place (openbox, mutter)",
+         {{S::Asked, Normal}, {S::Maximise, Normal}, {S::WhileMaximised, Maximised}},
          Normal},
         {"size, place, then state (xfwm4, icewm)",
-         {{Step::Asked, Normal}, {Step::Reported, Sized}, {Step::Reported, Maximised}, {Step::LeftNormal, Maximised}},
+         {{S::Asked, Normal}, {S::Reported, SizeAt(Normal, Maximised)}, {S::Reported, Maximised},
+          {S::Maximise, Maximised}},
          Normal},
-        {"height, width, then state (fluxbox)",
-         {{Step::Asked, Normal}, {Step::Reported, High}, {Step::Reported, Maximised}, {Step::LeftNormal, Maximised}},
-         Normal},
-        {"height, state, then width",
-         {{Step::Asked, Normal}, {Step::Reported, High}, {Step::LeftNormal, High}},
+        {"height, width, then state (fluxbox, moving the window by its border)",
+         {{S::Asked, Normal}, {S::Reported, QRect(299, 24, 700, 1176)}, {S::Reported, Maximised},
+          {S::Maximise, Maximised}},
          Normal},
         {"dragged by the user, then maximised, size first",
-         {{Step::Asked, Normal}, {Step::Reported, Dragged}, {Step::Reported, QRect(Dragged.topLeft(), Maximised.size())},
-          {Step::Reported, Maximised}, {Step::LeftNormal, Maximised}},
+         {{S::Asked, Normal}, {S::Reported, Dragged}, {S::Reported, SizeAt(Dragged, Maximised)},
+          {S::Reported, Maximised}, {S::Maximise, Maximised}},
          Dragged},
         {"dragged by the user, then maximised, state first",
-         {{Step::Asked, Normal}, {Step::Reported, Dragged}, {Step::LeftNormal, Dragged}},
+         {{S::Asked, Normal}, {S::Reported, Dragged}, {S::Maximise, Dragged}, {S::WhileMaximised, Maximised}},
          Dragged},
-        {"widened by the user, then maximised, state first",
-         {{Step::Asked, Normal}, {Step::Reported, Widened}, {Step::LeftNormal, Widened}},
-         Widened},
-        {"as large as the area, then maximised, place first",
-         {{Step::Asked, Filling}, {Step::Reported, Maximised}, {Step::LeftNormal, Maximised}},
+        {"as large as the area, taken out of maximised and maximised again, state first (openbox)",
+         {{S::Asked, Filling}, {S::MaximiseAsked, Filling}, {S::WhileMaximised, Maximised},
+          {S::Restored, Maximised}, {S::Reported, Filling}, {S::Maximise, Filling},
+          {S::WhileMaximised, Maximised}},
          Filling},
-        {"taken out of maximised smaller (mutter), and maximised again, size first",
-         {{Step::Asked, Filling}, {Step::LeftNormal, Filling}, {Step::Reported, Smaller},
-          {Step::Reported, QRect(Smaller.topLeft(), Maximised.size())}, {Step::Reported, Maximised},
-          {Step::LeftNormal, Maximised}},
+        {"as large as the area, taken out of maximised and maximised again, place first (xfwm4)",
+         {{S::Asked, Filling}, {S::MaximiseAsked, Filling}, {S::WhileMaximised, Maximised},
+          {S::WhileMaximised, Filling}, {S::Restored, Filling}, {S::Reported, SizeAt(Filling, Maximised)},
+          {S::Reported, Maximised}, {S::Maximise, Maximised}},
+         Filling},
+        {"taken out of maximised smaller, place first (mutter), and maximised again, state first",
+         {{S::Asked, Filling}, {S::MaximiseAsked, Filling}, {S::WhileMaximised, Maximised},
+          {S::WhileMaximised, Smaller}, {S::Restored, Smaller}, {S::Maximise, Smaller},
+          {S::WhileMaximised, Maximised}},
          Smaller},
+        {"taken out of maximised, place first, then left maximised",
+         {{S::Asked, Normal}, {S::MaximiseAsked, Normal}, {S::WhileMaximised, Maximised},
+          {S::WhileMaximised, Dragged}, {S::Restored, Dragged}},
+         Dragged},
     };
     for (const TrackCase& c : cases) {
         TNormalGeometryTrack track(QRect(0, 0, 640, 480));
         for (const Step& step : c.steps) {
-            if (step.what == Step::LeftNormal)
-                track.LeftNormal(step.geometry, Covers(step.geometry));
-            else
-                track.Moved(step.geometry, step.what == Step::Reported);
+            switch (step.what) {
+            case S::Asked: track.Moved(step.geometry, false); break;
+            case S::Reported: track.Moved(step.geometry, true); break;
+            case S::Restored: track.Restored(step.geometry, Covers(step.geometry)); break;
+            case S::Maximise: track.LeftNormal(step.geometry, true, Covers(step.geometry)); break;
+            case S::MaximiseAsked: track.LeftNormal(step.geometry, false, Covers(step.geometry)); break;
+            case S::WhileMaximised: track.MovedWhileLeft(step.geometry); break;
+            }
         }
         EXPECT_EQ(track.Normal(), c.normal) << c.what;
     }

@@ -6,15 +6,58 @@
 
 #include <cstdlib>
 
-void TNormalGeometryTrack::Moved(const QRect& geometry, bool reported)
+void TNormalGeometryTrack::Add(const QRect& geometry, Kind kind)
 {
-    if (geometry == Normal())
+    if (geometry == Places.back().geometry) {
+        if (kind == Back)
+            Places.back().kind = Back;
         return;
+    }
     // Enough for the steps of one change; older places are of no use.
     constexpr size_t Kept = 8;
     if (Places.size() == Kept)
         Places.erase(Places.begin());
-    Places.push_back({geometry, reported});
+    Places.push_back({geometry, kind});
+}
+
+void TNormalGeometryTrack::Moved(const QRect& geometry, bool reported)
+{
+    // The first place after the state came back is where the window returned to.
+    if (Returned) {
+        Returned.reset();
+        Add(geometry, Back);
+        return;
+    }
+    Add(geometry, reported ? Reported : Asked);
+}
+
+void TNormalGeometryTrack::Restored(const QRect& geometry, bool covers)
+{
+    Left.reset();
+    // Back where it was normal, or at a place no maximised window has.
+    if (geometry == Places.back().geometry || !covers)
+        Add(geometry, Back);
+    else
+        Returned = geometry;
+}
+
+void TNormalGeometryTrack::LeftNormal(const QRect& geometry, bool reported, bool covers)
+{
+    if (Returned) {
+        Add(*Returned, Back);
+        Returned.reset();
+    }
+    // Asked by the program, or not at a maximised place: the state came first.
+    if (reported && covers)
+        Left = geometry;
+    else
+        Left.reset();
+}
+
+void TNormalGeometryTrack::MovedWhileLeft(const QRect& geometry)
+{
+    if (Left && geometry != *Left)
+        Left.reset();
 }
 
 namespace {
@@ -38,14 +81,16 @@ bool StepTowards(const QRect& place, const QRect& before, const QRect& maximised
 
 } // namespace
 
-void TNormalGeometryTrack::LeftNormal(const QRect& geometry, bool covers)
+QRect TNormalGeometryTrack::Normal() const
 {
-    if (!covers)
-        return;
+    if (Returned)
+        return *Returned;
     size_t at = Places.size() - 1;
-    while (at > 0 && Places[at].reported && StepTowards(Places[at].geometry, Places[at - 1].geometry, geometry))
-        --at;
-    Places.resize(at + 1);
+    if (Left)
+        while (at > 0 && Places[at].kind == Reported &&
+               StepTowards(Places[at].geometry, Places[at - 1].geometry, *Left))
+            --at;
+    return Places[at].geometry;
 }
 
 namespace {
@@ -57,19 +102,17 @@ bool IsNormal(const QWidget& window)
     return (window.windowState() & NotNormal) == 0;
 }
 
-// Whether the window's frame covers the available area of its screen in
-// either direction, as a maximised window's does in both.
+// Whether the window's frame covers the available area of its screen, as a
+// maximised window's does.
 bool CoversArea(const QWidget& window)
 {
     const QScreen* screen = window.screen();
     const QSize area = screen ? screen->availableGeometry().size() : QSize();
     const QSize frame = window.frameGeometry().size();
-    return frame.width() >= area.width() || frame.height() >= area.height();
+    return frame.width() >= area.width() && frame.height() >= area.height();
 }
 
-// Follows the window's places while it is normal. Only a state the window
-// system reports can come after its place: one the program asks for is set
-// before the window moves.
+// Tells the track each place and state of the window.
 class TNormalGeometryKeeper : public QObject {
 public:
     explicit TNormalGeometryKeeper(QWidget& window) : QObject(&window), Window(window), Track(window.geometry())
@@ -79,21 +122,22 @@ public:
     }
 
     static constexpr const char* Name = "NormalGeometryKeeper";
-    const QRect& Normal() const { return Track.Normal(); }
+    QRect Normal() const { return Track.Normal(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != &Window)
             return QObject::eventFilter(watched, event);
-        // Back to normal, it may stand at its place already (mutter reports
-        // the place first).
-        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                           event->type() == QEvent::WindowStateChange;
+        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
         if (moved && IsNormal(Window))
             Track.Moved(Window.geometry(), event->spontaneous());
-        else if (event->type() == QEvent::WindowStateChange && event->spontaneous() && !IsNormal(Window))
-            Track.LeftNormal(Window.geometry(), CoversArea(Window));
+        else if (moved)
+            Track.MovedWhileLeft(Window.geometry());
+        else if (event->type() == QEvent::WindowStateChange && IsNormal(Window))
+            Track.Restored(Window.geometry(), CoversArea(Window));
+        else if (event->type() == QEvent::WindowStateChange)
+            Track.LeftNormal(Window.geometry(), event->spontaneous(), CoversArea(Window));
         return QObject::eventFilter(watched, event);
     }
 

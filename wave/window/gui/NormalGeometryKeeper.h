@@ -1,7 +1,7 @@
 #pragma once
 #include <QRect>
-#include <QSize>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -9,8 +9,8 @@ class QWidget;
 // The place and size a top-level window has while neither maximised, full
 // screen nor minimised: where it comes back to, and what a project keeps of
 // it. Qt's own normal geometry takes the maximised place for the normal one
-// when a window manager reports the new place before the new state (xfwm4 and
-// icewm do, when the user maximises the window).
+// when a window manager reports the new place before the new state (xfwm4,
+// icewm and fluxbox do, when the user maximises the window).
 void KeepNormalGeometry(QWidget& window);
 
 // The window's normal place and size: its geometry while it is normal, the
@@ -18,33 +18,51 @@ void KeepNormalGeometry(QWidget& window);
 QRect NormalGeometry(const QWidget& window);
 
 // What the keeper follows, apart from the window: the places a normal window
-// has had. A window manager that maximises a window may report its new sizes
-// and places before its new state (xfwm4 and icewm the size, then the place;
-// fluxbox the height, then the width): reported so, they were taken for
-// normal ones. Each of them takes some of the numbers of the maximised place
-// and brings none further from it; the place before the first of them is the
-// normal one.
+// has had, and the reports of its state. A window manager reports a change of
+// state and the new place in either order. Reported after the state, the new
+// place is seen as the window's own. Reported before it (xfwm4 and icewm the
+// size, then the place; fluxbox the height, then the width), the steps to the
+// maximised place were taken for normal ones: each takes some of the numbers
+// of the maximised place and brings none further from it, and the place
+// before the first is the normal one. Which order it was shows only after the
+// state: a new place reported while maximised means the state came first.
 class TNormalGeometryTrack {
 public:
-    explicit TNormalGeometryTrack(const QRect& geometry) { Places.push_back({geometry, false}); }
+    explicit TNormalGeometryTrack(const QRect& geometry) { Places.push_back({geometry, Asked}); }
 
     // The normal window stands at the geometry now, as the program asked
     // (reported false) or the window system reported.
     void Moved(const QRect& geometry, bool reported);
 
-    // The window system reported the window maximised or full screen, at the
-    // geometry it has now; covers: whether its frame covers the available area
-    // of its screen in either direction, as a maximised one does. One that
-    // does not is still at its normal place: the state came first.
-    void LeftNormal(const QRect& geometry, bool covers);
+    // The window is normal again, at the geometry it has now; covers: its
+    // frame covers the available area. That is its new place, unless it is
+    // still the maximised one (the state came first, and the place follows).
+    void Restored(const QRect& geometry, bool covers);
 
-    const QRect& Normal() const { return Places.back().geometry; }
+    // The window left the normal state at the geometry it has now, as the
+    // window system reported (reported) or the program asked; covers: its
+    // frame covers the available area of its screen, as a maximised one does.
+    void LeftNormal(const QRect& geometry, bool reported, bool covers);
+
+    // The window, not normal, stands at the geometry now.
+    void MovedWhileLeft(const QRect& geometry);
+
+    QRect Normal() const;
 
 private:
+    enum Kind { Asked, Reported, Back };
     struct Place {
         QRect geometry;
-        bool reported;
+        Kind kind;
     };
-    // The latest places, the last the normal one.
+
+    void Add(const QRect& geometry, Kind kind);
+
+    // The latest places, the last the newest.
     std::vector<Place> Places;
+    // Where the window stood when it was normal again, until it is seen whether its place followed.
+    std::optional<QRect> Returned;
+    // Where it stood when it left the normal state, while it may have been
+    // maximised place first; none once it is known it was not.
+    std::optional<QRect> Left;
 };
