@@ -210,6 +210,9 @@ TEST(CommandLine, AFolderThatCannotBePassedBeforeDotDotRefusesTheName)
 
 namespace {
 
+// Set when root could not become another user.
+constexpr const char* NoUserToBecome = "no user to become";
+
 // What CommandLineFilePath says of the name, each message's text after whether
 // it refused the name, as a user held to the folders' permissions. Root goes
 // through every folder: as root the name is looked at in a child process that
@@ -250,7 +253,8 @@ std::vector<std::string> CommandLineVerdictAsAUser(const std::string& name)
     int status = 0;
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {"the child as nobody ended with " + std::to_string(status)};
+        return {WIFEXITED(status) && WEXITSTATUS(status) == 2 ? NoUserToBecome
+                                                               : "the child as nobody ended with " + std::to_string(status)};
     std::vector<std::string> lines;
     for (size_t begin = 0, end; (end = out.find('\n', begin)) != std::string::npos; begin = end + 1)
         lines.push_back(out.substr(begin, end - begin));
@@ -282,7 +286,10 @@ TEST(CommandLine, AFolderThatMayNotBeGoneThroughIsNamed)
         const std::vector<std::string> expected{
             "refused", "File Error: Cannot read the file: \"" + name + "\": The folder \"" + (base / refused).string() +
                            "\" cannot be opened: Permission denied."};
-        EXPECT_EQ(CommandLineVerdictAsAUser(name), expected) << given;
+        const std::vector<std::string> verdict = CommandLineVerdictAsAUser(name);
+        if (verdict == std::vector<std::string>{NoUserToBecome})
+            GTEST_SKIP() << "run as root, and root could not become the user nobody to be held to permissions";
+        EXPECT_EQ(verdict, expected) << given;
     }
     for (const char* closed : {"noperm", "real/closed"})
         fs::permissions(base / closed, fs::perms::owner_all);
