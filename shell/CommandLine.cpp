@@ -43,6 +43,10 @@ std::string FolderOnTheWayError(const std::filesystem::path& path)
             return "The folder \"" + folder.string() + "\" cannot be opened: " + error.message() + ".";
         if (!fs::is_directory(status))
             return "\"" + folder.string() + "\" is not a folder.";
+        // A folder that may not be gone through (no search permission) fails
+        // the ".." after it: named here, not left to the whole name.
+        if (!fs::is_directory(fs::status(folder / ".", error)))
+            return "The folder \"" + folder.string() + "\" cannot be opened: " + error.message() + ".";
     }
     return {};
 }

@@ -18,7 +18,7 @@ CommandLineKind ChooseCommandLineKind(const std::string& fileName);
 // is resolved through the file system, so a name after a linked folder names
 // the file the shell opens; the part after the last ".." is kept as given and
 // left to the opener, a file that does not exist yet among it. A folder before
-// a ".." that does not exist, or is not a folder, refuses the name as the
-// file system does: its "File Error" is shown here, for the name as given, and
-// nothing is returned.
+// a ".." that does not exist, is not a folder or may not be gone through
+// refuses the name as the file system does: its "File Error", naming that
+// folder, is shown here for the name as given, and nothing is returned.
 std::optional<std::string> CommandLineFilePath(const std::string& fileName);

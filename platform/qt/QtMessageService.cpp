@@ -1,6 +1,7 @@
 #include "platform/qt/QtMessageService.h"
 
 #include "foundation/gui/OKCancelDialogs.h"
+#include "platform/qt/CentredOnOwner.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -57,6 +58,8 @@ MsgAnswer QtMessageService::Show(const std::string& text, const std::string& cap
 {
     QMessageBox box(parent);
     SetDialogWindowFlags(&box);
+    if (parent)
+        KeepCentredOnOwner(box, *parent->window());
     box.setText(WrappedAtBlanksOnly(QString::fromStdString(text), box.fontMetrics(), WidestLine(box.screen())));
     box.setWindowTitle(QString::fromStdString(caption));
     switch (icon) {

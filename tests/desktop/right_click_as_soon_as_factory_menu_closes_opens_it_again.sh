@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # A right-click on a factory's frame opens the frame's menu also when it comes
 # as soon after the one before as a user makes it: the menu opens, Escape
-# closes it and the next right-click follows at once, eight times over. Each
-# such right-click comes within a double click's time of the one before, as a
-# double click. (A menu popped up while the press was being handled took the
-# double-click press that came after it and stayed off the screen, counted
-# open, and no later right-click brought it back.)
+# closes it and the next right-click follows at once, eight times over, every
+# second one within a double click's time of the one before. (A menu popped up
+# while the press was being handled took the double-click press that came
+# after it and stayed off the screen, counted open, and no later right-click
+# brought it back.)
 source "$(dirname "$0")/desktop_session.sh"
+
+# The X server's clock, whose times Qt compares with its double-click time
+# (400 ms), runs a thousand times slower than the test's: every second
+# right-click is a double click of the one before, however slowly a loaded
+# machine shows and closes the menu between them, and each gap is checked to
+# be inside that time. Only the server's clock: the test's own waits and the
+# program's keep their pace.
+DOUBLE_CLICK_SECONDS=400
+FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+[[ -r "$FAKETIME_LIBRARY" && -n "$(command -v Xvfb)" ]] ||
+    desktop_fail "no $FAKETIME_LIBRARY or no Xvfb: install the packages of packages.txt"
+mkdir -p "$DESKTOP_WORK/slow-clock"
+printf '#!/bin/sh\nLD_PRELOAD=%s FAKETIME="+0 x0.001" exec %s "$@"\n' "$FAKETIME_LIBRARY" "$(command -v Xvfb)" \
+    >"$DESKTOP_WORK/slow-clock/Xvfb"
+chmod +x "$DESKTOP_WORK/slow-clock/Xvfb"
+PATH=$DESKTOP_WORK/slow-clock:$PATH
 
 # menu_closed: the menu is gone from the point and has let the mouse go,
 # which it does after leaving the screen: a press before that goes to the
@@ -20,6 +36,11 @@ menu_closed()
 # is (without xdotool's wait for a second click), and the menu there.
 right_click()
 {
+    local now=${EPOCHREALTIME/./}
+    if [[ -n "${last_click:-}" ]] && ((now - last_click >= DOUBLE_CLICK_SECONDS * 1000000)); then
+        desktop_fail "$1 came $(((now - last_click) / 1000)) ms after the one before, outside the double-click time"
+    fi
+    last_click=$now
     xdotool click --delay 0 3
     desktop_watch "$DESKTOP_BOUND" desktop_menu_at "${on_frame[@]}" ||
         desktop_fail "$1 at ${on_frame[*]} opened no menu there (on the screen: $(desktop_windows_on_screen))"

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 TEST(ChildTexts, CaptionFromNameAndFile)
@@ -203,4 +206,91 @@ TEST(CommandLine, AFolderThatCannotBePassedBeforeDotDotRefusesTheName)
             EXPECT_EQ(texts, std::vector<std::string>{"Cannot read the file: \"" + name + "\": " + reason}) << name;
         }
     }
+}
+
+namespace {
+
+// Set when root could not become another user.
+constexpr const char* NoUserToBecome = "no user to become";
+
+// What CommandLineFilePath says of the name, each message's text after whether
+// it refused the name, as a user held to the folders' permissions. Root goes
+// through every folder: as root the name is looked at in a child process that
+// has become the user nobody.
+std::vector<std::string> CommandLineVerdictAsAUser(const std::string& name)
+{
+    const auto verdict = [&name] {
+        RecordingMessageService messages;
+        std::vector<std::string> lines{CommandLineFilePath(name) ? "taken" : "refused"};
+        for (const auto& shown : messages.All())
+            lines.push_back(shown.caption + ": " + shown.text);
+        return lines;
+    };
+    if (::geteuid() != 0)
+        return verdict();
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return {"no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        const gid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+            ::setresuid(nobody, nobody, nobody) != 0)
+            ::_exit(2);
+        std::string out;
+        for (const std::string& line : verdict())
+            out += line + '\n';
+        const bool written = ::write(ends[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(ends[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {WIFEXITED(status) && WEXITSTATUS(status) == 2 ? NoUserToBecome
+                                                               : "the child as nobody ended with " + std::to_string(status)};
+    std::vector<std::string> lines;
+    for (size_t begin = 0, end; (end = out.find('\n', begin)) != std::string::npos; begin = end + 1)
+        lines.push_back(out.substr(begin, end - begin));
+    return lines;
+}
+
+} // namespace
+
+// A folder before ".." that may not be gone through (no permission to search
+// it) refuses the name, and its File Error names the first such folder, as
+// for a folder that is missing.
+TEST(CommandLine, AFolderThatMayNotBeGoneThroughIsNamed)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path base = fs::weakly_canonical(folder.Path());
+    fs::create_directories(base / "noperm");
+    fs::create_directories(base / "real/closed/inner");
+    WriteWholeFile((base / "song.qbm").string(), "x");
+    for (const char* closed : {"noperm", "real/closed"})
+        fs::permissions(base / closed, fs::perms::none);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"noperm/../song.qbm", "noperm"},
+        {"real/closed/inner/../../../song.qbm", "real/closed"},
+    };
+    for (const auto& [given, refused] : cases) {
+        const std::string name = (base / given).string();
+        const std::vector<std::string> expected{
+            "refused", "File Error: Cannot read the file: \"" + name + "\": The folder \"" + (base / refused).string() +
+                           "\" cannot be opened: Permission denied."};
+        const std::vector<std::string> verdict = CommandLineVerdictAsAUser(name);
+        if (verdict == std::vector<std::string>{NoUserToBecome})
+            GTEST_SKIP() << "run as root, and root could not become the user nobody to be held to permissions";
+        EXPECT_EQ(verdict, expected) << given;
+    }
+    for (const char* closed : {"noperm", "real/closed"})
+        fs::permissions(base / closed, fs::perms::owner_all);
 }

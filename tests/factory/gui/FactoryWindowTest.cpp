@@ -19,6 +19,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyleHints>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -244,6 +247,54 @@ TEST_F(FactoryWindowTest, ARightClickWhereNothingIsHitShowsNoMenuAndTheNextOneOn
     EXPECT_TRUE(MenuItem("pmuAddBuiltinNode")->isVisible());
     EXPECT_FALSE(MenuItem("pmuDelete")->isEnabled());
     menu->hide();
+}
+
+// Counts the double-click presses the window is given.
+struct DoubleClickCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::MouseButtonDblClick;
+        return false;
+    }
+};
+
+// A double-click time of a minute while it lives: QTest's clock moves on by
+// half a second after each click's release.
+struct LongDoubleClickTime {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    int kept = hints->mouseDoubleClickInterval();
+    LongDoubleClickTime() { hints->setMouseDoubleClickInterval(60000); }
+    ~LongDoubleClickTime() { hints->setMouseDoubleClickInterval(kept); }
+};
+
+// A right-click on the frame as soon as its menu is closed opens the menu
+// again, though it comes as a double click: Qt gives the press, asks for the
+// menu and then gives the double-click press. The clicks and Escape go to the
+// main window as the window system's, their times set so that every second
+// click is a double click whatever the machine's speed.
+TEST_F(FactoryWindowTest, ARightClickAsSoonAsTheMenuClosesOpensItAgain)
+{
+    LongDoubleClickTime doubleClickTime;
+    QMenu* menu = window->View()->ContextMenu();
+    QWindow* main = form.windowHandle();
+    DoubleClickCounter doubleClicks;
+    main->installEventFilter(&doubleClicks);
+    const QPoint onFrame(300, 3 + 120);
+    const QPoint global = Viewport()->mapToGlobal(onFrame);
+    const QPoint at = main->mapFromGlobal(global);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        QTest::mousePress(main, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(main, Qt::RightButton, Qt::NoModifier, at);
+        EXPECT_EQ(doubleClicks.count, (round + 1) / 2);
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->pos(), global);
+        QTest::keyClick(main, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_FALSE(menu->isVisible());
+    }
 }
 
 TEST_F(FactoryWindowTest, TheContextMenuFollowsTheItemAndRunsItsCommands)

@@ -12,6 +12,9 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 // The text of a box as its label holds and lays it out.
@@ -124,4 +127,43 @@ TEST(QtMessageService, ANameWiderThanTheScreenIsBrokenRatherThanCutOff)
     ASSERT_FALSE(shown.text.isEmpty());
     ExpectNothingCut(shown);
     EXPECT_LE(shown.boxWidth, QApplication::primaryScreen()->availableGeometry().width());
+}
+
+// A box is centred on its owner as it is shown, and again whenever the owner
+// moves or changes its size while it is up: a main window that the window
+// manager places after a start-up message came up takes the box along.
+TEST(QtMessageService, ABoxStaysCentredOnItsOwner)
+{
+    QWidget owner;
+    owner.setGeometry(60, 50, 700, 500);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QRect places[] = {{60, 50, 700, 500}, {300, 240, 700, 500}, {200, 100, 900, 640}};
+    std::vector<std::pair<QRect, QRect>> seen; // the owner's frame and the box's
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || owner.geometry() != places[seen.size()])
+            return;
+        seen.emplace_back(owner.frameGeometry(), box->frameGeometry());
+        if (seen.size() == std::size(places)) {
+            poll.stop();
+            box->done(QMessageBox::Ok);
+        } else {
+            owner.setGeometry(places[seen.size()]);
+        }
+    });
+    poll.start(0);
+    QtMessageService(&owner).Show("Cannot read the file: \"song.qbp\"", "File Error", MsgIcon::Information,
+                                  MsgButtons::Ok);
+    ASSERT_EQ(seen.size(), std::size(places));
+    // Twice the centres, which may differ by the odd pixel of the sizes.
+    const auto doubleCentre = [](const QRect& r) { return QPoint(2 * r.x() + r.width(), 2 * r.y() + r.height()); };
+    for (const auto& [main, box] : seen) {
+        const QPoint off = doubleCentre(box) - doubleCentre(main);
+        EXPECT_TRUE(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1)
+            << "the box's frame at " << box.x() << "," << box.y() << " (" << box.width() << "x" << box.height()
+            << ") on the owner's at " << main.x() << "," << main.y() << " (" << main.width() << "x" << main.height()
+            << ")";
+    }
 }
