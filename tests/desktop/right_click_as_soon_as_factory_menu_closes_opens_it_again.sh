@@ -17,7 +17,7 @@ source "$(dirname "$0")/desktop_session.sh"
 DOUBLE_CLICK_SECONDS=400
 FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 [[ -r "$FAKETIME_LIBRARY" && -n "$(command -v Xvfb)" ]] ||
-    desktop_fail "no $FAKETIME_LIBRARY or no Xvfb: install the packages of packages.txt"
+    desktop_fail "no $FAKETIME_LIBRARY or no Xvfb: install the packages of packages.txt and packages-test.txt"
 mkdir -p "$DESKTOP_WORK/slow-clock"
 printf '#!/bin/sh\nLD_PRELOAD=%s FAKETIME="+0 x0.001" exec %s "$@"\n' "$FAKETIME_LIBRARY" "$(command -v Xvfb)" \
     >"$DESKTOP_WORK/slow-clock/Xvfb"
