@@ -58,6 +58,17 @@ TEST(NormalGeometryTrack, KeepsTheNormalPlaceWhateverTheOrderAWindowManagerRepor
          {{S::Asked, Normal}, {S::Reported, QRect(299, 24, 700, 1176)}, {S::Reported, Maximised},
           {S::Maximise, Maximised}},
          Normal},
+        {"height, state, then width (fluxbox too)",
+         {{S::Asked, Normal}, {S::Reported, QRect(300, 24, 700, 1176)}, {S::Maximise, QRect(300, 24, 700, 1176)},
+          {S::WhileMaximised, Maximised}},
+         Normal},
+        {"height, then state and size, then place",
+         {{S::Asked, Normal}, {S::Reported, SizeAt(Normal, Normal.adjusted(0, 0, 0, 676))},
+          {S::Maximise, SizeAt(Normal, Normal.adjusted(0, 0, 0, 676))},
+          {S::WhileMaximised, SizeAt(Normal, Maximised)}, {S::WhileMaximised, Maximised}},
+         Normal},
+        {"dragged by the user, then minimised", {{S::Asked, Normal}, {S::Reported, Dragged}, {S::Maximise, Dragged}},
+         Dragged},
         {"dragged by the user, then maximised, size first",
          {{S::Asked, Normal}, {S::Reported, Dragged}, {S::Reported, SizeAt(Dragged, Maximised)},
           {S::Reported, Maximised}, {S::Maximise, Maximised}},
@@ -94,7 +105,7 @@ TEST(NormalGeometryTrack, KeepsTheNormalPlaceWhateverTheOrderAWindowManagerRepor
             case S::Restored: track.Restored(step.geometry, Covers(step.geometry)); break;
             case S::Maximise: track.LeftNormal(step.geometry, true, Covers(step.geometry)); break;
             case S::MaximiseAsked: track.LeftNormal(step.geometry, false, Covers(step.geometry)); break;
-            case S::WhileMaximised: track.MovedWhileLeft(step.geometry); break;
+            case S::WhileMaximised: track.MovedWhileLeft(step.geometry, Covers(step.geometry)); break;
             }
         }
         EXPECT_EQ(track.Normal(), c.normal) << c.what;

@@ -34,6 +34,7 @@ void TNormalGeometryTrack::Moved(const QRect& geometry, bool reported)
 void TNormalGeometryTrack::Restored(const QRect& geometry, bool covers)
 {
     Left.reset();
+    LeftByProgram = false;
     // Back where it was normal, or at a place no maximised window has.
     if (geometry == Places.back().geometry || !covers)
         Add(geometry, Back);
@@ -47,16 +48,16 @@ void TNormalGeometryTrack::LeftNormal(const QRect& geometry, bool reported, bool
         Add(*Returned, Back);
         Returned.reset();
     }
-    // Asked by the program, or not at a maximised place: the state came first.
-    if (reported && covers)
-        Left = geometry;
-    else
-        Left.reset();
+    // Asked by the program, the state came first.
+    LeftByProgram = !reported;
+    MovedWhileLeft(geometry, covers);
 }
 
-void TNormalGeometryTrack::MovedWhileLeft(const QRect& geometry)
+void TNormalGeometryTrack::MovedWhileLeft(const QRect& geometry, bool covers)
 {
-    if (Left && geometry != *Left)
+    if (covers && !LeftByProgram)
+        Left = geometry;
+    else
         Left.reset();
 }
 
@@ -133,7 +134,7 @@ protected:
         if (moved && IsNormal(Window))
             Track.Moved(Window.geometry(), event->spontaneous());
         else if (moved)
-            Track.MovedWhileLeft(Window.geometry());
+            Track.MovedWhileLeft(Window.geometry(), CoversArea(Window));
         else if (event->type() == QEvent::WindowStateChange && IsNormal(Window))
             Track.Restored(Window.geometry(), CoversArea(Window));
         else if (event->type() == QEvent::WindowStateChange)

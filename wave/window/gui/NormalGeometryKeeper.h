@@ -19,13 +19,13 @@ QRect NormalGeometry(const QWidget& window);
 
 // What the keeper follows, apart from the window: the places a normal window
 // has had, and the reports of its state. A window manager reports a change of
-// state and the new place in either order. Reported after the state, the new
-// place is seen as the window's own. Reported before it (xfwm4 and icewm the
-// size, then the place; fluxbox the height, then the width), the steps to the
-// maximised place were taken for normal ones: each takes some of the numbers
-// of the maximised place and brings none further from it, and the place
-// before the first is the normal one. Which order it was shows only after the
-// state: a new place reported while maximised means the state came first.
+// state and the new place in either order, or the state between steps of the
+// place. Reported after the state, the new place is seen as the window's own.
+// Reported before it (xfwm4 and icewm the size, then the place; fluxbox the
+// height, then the width), the steps to the maximised place were taken for
+// normal ones: each takes some of the numbers of the maximised place and
+// brings none further from it, and the place before the first is the normal
+// one.
 class TNormalGeometryTrack {
 public:
     explicit TNormalGeometryTrack(const QRect& geometry) { Places.push_back({geometry, Asked}); }
@@ -45,7 +45,7 @@ public:
     void LeftNormal(const QRect& geometry, bool reported, bool covers);
 
     // The window, not normal, stands at the geometry now.
-    void MovedWhileLeft(const QRect& geometry);
+    void MovedWhileLeft(const QRect& geometry, bool covers);
 
     QRect Normal() const;
 
@@ -62,7 +62,8 @@ private:
     std::vector<Place> Places;
     // Where the window stood when it was normal again, until it is seen whether its place followed.
     std::optional<QRect> Returned;
-    // Where it stood when it left the normal state, while it may have been
-    // maximised place first; none once it is known it was not.
+    // Where it stands maximised or full screen, when the window system took
+    // it there; none otherwise (the program asked, or it is minimised).
     std::optional<QRect> Left;
+    bool LeftByProgram = false;
 };
