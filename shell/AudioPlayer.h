@@ -42,10 +42,15 @@ public:
 
     // Called after every command that may have changed the marks.
     void SetMarksChanged(std::function<void()> callback) { marksChanged = std::move(callback); }
+    // Called with OffReason every time a play or recording is refused for it,
+    // for the status bar; the message box comes once in the run.
+    void SetRefused(std::function<void(const std::string& reason)> callback) { refused = std::move(callback); }
     AudioDevice& Device() { return *device; }
 
     // ---- what the action update reads ----
     bool PlayRecordEnabled() const { return folderUsable && device->Available(); }
+    // Why play and record are off; empty while they are on.
+    std::string OffReason() const;
     // A recording waits for the pause to end.
     bool PendingRecord() const { return pendingRecord; }
     const TTransportMarks& Marks() const { return marks; }
@@ -75,7 +80,9 @@ public:
     void UnitClosing(const TFileUnit* unit);
 
 private:
-    // False (and one message in the run) when there is nothing to play on.
+    // False when there is nothing to play on: one message box in the run, and
+    // the reason to the status bar every time. A device connected since the
+    // start is looked for first.
     bool CheckUsable();
     void StartPlay();
     void StartRecording();
@@ -89,6 +96,7 @@ private:
 
     std::unique_ptr<AudioDevice> device;
     std::function<void()> marksChanged;
+    std::function<void(const std::string&)> refused;
     std::string tempDirectory;
     std::string playFileName;
     std::string recordFileName;

@@ -30,7 +30,11 @@ void TMainForm::InstallAudioHandlers()
     });
     SetActionHandler(A::FileStop, [this] { TheAudioPlayer->StopPlayer(); });
     SetActionHandler(A::FilePause, [this] { TheAudioPlayer->PausePlayer(); });
-    SetActionHandler(A::FileRecord, [this, activeUnit] { TheAudioPlayer->RecordIntoWave(activeUnit()); });
+    // Looking for a device connected since the start can take a moment.
+    SetActionHandler(A::FileRecord, [this, activeUnit] {
+        TBusyGuard guard(busy);
+        TheAudioPlayer->RecordIntoWave(activeUnit());
+    });
 }
 
 void TMainForm::SetAudioPlayer(std::unique_ptr<TAudioPlayer> player)
@@ -51,6 +55,7 @@ void TMainForm::SetAudioPlayer(std::unique_ptr<TAudioPlayer> player)
             Qt::QueuedConnection);
     });
     TheAudioPlayer->SetMarksChanged([this] { ShowTransportMarks(); });
+    TheAudioPlayer->SetRefused([this](const std::string& reason) { ShowHintText(QString::fromStdString(reason)); });
     ShowTransportMarks();
 }
 
