@@ -358,14 +358,20 @@ std::string TAudioPlayer::OffReason() const
     return device->Available() ? std::string() : NoDevice;
 }
 
+bool TAudioPlayer::LookForDevice()
+{
+    if (PlayRecordEnabled())
+        return true;
+    if (!folderUsable || !device->Rescan())
+        return false;
+    TellMarks(); // Stop, Pause and the hints follow the device found
+    return true;
+}
+
 bool TAudioPlayer::CheckUsable()
 {
     if (PlayRecordEnabled())
         return true;
-    if (folderUsable && device->Rescan()) {
-        TellMarks(); // Stop, Pause and the hints follow the device found
-        return true;
-    }
     // A missing temporary folder was reported at start.
     if (folderUsable && !noDeviceShown) {
         noDeviceShown = true;

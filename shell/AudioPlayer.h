@@ -62,6 +62,11 @@ public:
     const std::string& GetRecordFileName() const { return recordFileName; }
 
     // ---- the commands ----
+    // Asked by the user to play or record: while there is no device, looks
+    // for one connected since the start; whether there is one now. Plays asked
+    // for by the program itself (a note played as it is entered) do not look,
+    // which takes a moment.
+    bool LookForDevice();
     // The whole sound.
     void PlaySound(const Sound& sound, bool maximal);
     // Values [first, end) of the sound; at maximal volume a copy is played and
@@ -81,8 +86,7 @@ public:
 
 private:
     // False when there is nothing to play on: one message box in the run, and
-    // the reason to the status bar every time. A device connected since the
-    // start is looked for first.
+    // the reason to the status bar every time.
     bool CheckUsable();
     void StartPlay();
     void StartRecording();

@@ -413,6 +413,11 @@ void TMainForm::Execute(ActionId id)
 {
     if (id == A::Count || !Action(id)->isEnabled())
         return;
+    // Asked to play or record, the player first looks for a device connected since the start.
+    if (UsesAudioDevice(id) && !TheAudioPlayer->PlayRecordEnabled()) {
+        TBusyGuard guard(busy);
+        TheAudioPlayer->LookForDevice();
+    }
     // A handler with no matching window does nothing; one not built yet neither.
     if (const auto& handler = handlers[ActionIndex(id)])
         handler();

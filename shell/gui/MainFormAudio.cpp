@@ -30,11 +30,7 @@ void TMainForm::InstallAudioHandlers()
     });
     SetActionHandler(A::FileStop, [this] { TheAudioPlayer->StopPlayer(); });
     SetActionHandler(A::FilePause, [this] { TheAudioPlayer->PausePlayer(); });
-    // Looking for a device connected since the start can take a moment.
-    SetActionHandler(A::FileRecord, [this, activeUnit] {
-        TBusyGuard guard(busy);
-        TheAudioPlayer->RecordIntoWave(activeUnit());
-    });
+    SetActionHandler(A::FileRecord, [this, activeUnit] { TheAudioPlayer->RecordIntoWave(activeUnit()); });
 }
 
 void TMainForm::SetAudioPlayer(std::unique_ptr<TAudioPlayer> player)

@@ -446,8 +446,8 @@ TEST(AudioPlayerWithoutDevice, EveryPlayOrRecordingSaysWhyAndTheBoxComesOnce)
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text, noDevice);
     EXPECT_EQ(refusals, std::vector<std::string>(4, noDevice));
-    // Each time the device was looked for again, and nothing else was asked of it.
-    EXPECT_EQ(device->Log(), std::vector<std::string>(4, "Rescan"));
+    // Nothing was asked of the device, nor was it looked for again.
+    EXPECT_TRUE(device->Log().empty());
     EXPECT_EQ(player.Marks(), TTransportMarks{});
 
     // The same without any device at all.
@@ -456,9 +456,10 @@ TEST(AudioPlayerWithoutDevice, EveryPlayOrRecordingSaysWhyAndTheBoxComesOnce)
     EXPECT_EQ(none.OffReason(), noDevice);
 }
 
-// A device connected after the start is found at the next Play, which plays
-// on it without a word.
-TEST(AudioPlayerWithoutDevice, ADeviceConnectedLaterPlaysAtTheNextPlay)
+// Asked by the user, the player looks for a device connected since the start
+// and plays on it without a word; a play the program asks for (a note played
+// as it is entered) does not look, which takes a moment.
+TEST(AudioPlayerWithoutDevice, ADeviceConnectedLaterIsFoundWhenTheUserAsks)
 {
     RecordingMessageService messages;
     TempFolder folder;
@@ -470,14 +471,21 @@ TEST(AudioPlayerWithoutDevice, ADeviceConnectedLaterPlaysAtTheNextPlay)
     player.SetRefused([&refusals](const std::string&) { ++refusals; });
     TUnitWave unit(RampSound(100), "Wave 1", "");
 
+    EXPECT_FALSE(player.LookForDevice());
+    EXPECT_EQ(device->Log(), std::vector<std::string>{"Rescan"});
     device->ConnectAtRescan();
+    player.PlaySound(*unit.GetSound(), false);
+    EXPECT_EQ(device->Log(), std::vector<std::string>{"Rescan"});
+    EXPECT_EQ(refusals, 1);
+
+    EXPECT_TRUE(player.LookForDevice());
     player.FilePlay(false, &unit);
     EXPECT_TRUE(player.PlayRecordEnabled());
     EXPECT_EQ(player.OffReason(), "");
     EXPECT_EQ(device->Mode(), AudioMode::Playing);
     EXPECT_TRUE(player.Marks().play);
-    EXPECT_EQ(messages.Count(), 0u);
-    EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(messages.Count(), 1u); // the one refusal's
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST(AudioPlayerWithoutDevice, AFolderThatCannotBeMadeTurnsPlayAndRecordOff)

@@ -215,11 +215,12 @@ TEST_F(TransportActionsTest, WithoutADevicePlayAndRecordSayWhyHoweverReached)
     EXPECT_EQ(messages.Last().text, why.toStdString());
     EXPECT_EQ(device->Log(), std::vector<std::string>(std::size(ways), "Rescan"));
 
-    // A play asked for elsewhere says the same.
+    // A play the program asks for says the same, without looking for a device.
     form.StatusBarWave()->SetPanelText(0, QString());
     MainForm().PlaySound(*Ramp(10), false);
     EXPECT_EQ(form.StatusBarWave()->Panel(0)->text(), why);
     EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(device->Log().size(), std::size(ways));
 }
 
 // A device connected after the start plays at the next Play, and the hints
