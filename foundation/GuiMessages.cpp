@@ -20,8 +20,12 @@ void TGuiMessages::ErrorCreateSinus() const
 
 void TGuiMessages::ErrorCreateDirectory(const std::string& directory) const
 {
-    ShowMessage("Could not create directory " + dq + directory + dq + ". Play and Record disabled", "Error",
-                MsgIcon::Exclamation);
+    ShowMessage(CreateDirectoryText(directory), "Error", MsgIcon::Exclamation);
+}
+
+std::string TGuiMessages::CreateDirectoryText(const std::string& directory)
+{
+    return "Could not create directory " + dq + directory + dq + ". Play and Record disabled";
 }
 
 void TGuiMessages::ErrorWindowNameExists(const std::string& windowName) const

@@ -7,6 +7,7 @@ public:
     void ErrorNotEnoughMemory() const;
     void ErrorCreateSinus() const;
     void ErrorCreateDirectory(const std::string& directory) const;
+    static std::string CreateDirectoryText(const std::string& directory);
     void ErrorWindowNameExists(const std::string& windowName) const;
     void ErrorProjectWindowNameExists(const std::string& windowName, const std::string& fileName) const;
     void ShowFileError(const std::string& text) const;

@@ -33,6 +33,9 @@ public:
     // False when there is nothing to play on (no sound card): the player then
     // keeps play and record off.
     virtual bool Available() const = 0;
+    // Looks for a device again while there is none, for one connected since
+    // the start; whether there is one now. Called only while nothing is open.
+    virtual bool Rescan() { return Available(); }
     // Installed once, before the first Play.
     virtual void SetPlayEndHandler(PlayEndHandler handler) = 0;
 

@@ -7,6 +7,13 @@
 #include <iterator>
 #include <utility>
 
+bool FakeAudioDevice::Rescan()
+{
+    log.push_back("Rescan");
+    available = available || connectAtRescan;
+    return available;
+}
+
 bool FakeAudioDevice::Open(const std::string& fileName, std::string& error)
 {
     log.push_back("Open");

@@ -13,6 +13,7 @@ public:
     explicit FakeAudioDevice(bool available = true) : available(available) {}
 
     bool Available() const override { return available; }
+    bool Rescan() override;
     void SetPlayEndHandler(PlayEndHandler handler) override { endHandler = std::move(handler); }
     bool Open(const std::string& fileName, std::string& error) override;
     void Close() override;
@@ -30,10 +31,12 @@ public:
     void SetRecording(const std::string& waveFileName) { recordingSource = waveFileName; }
     void SetSaveFails(bool fails) { saveFails = fails; }
     void SetStartFails(bool fails) { startFails = fails; }
+    // The next Rescan finds a device, as if one had been connected.
+    void ConnectAtRescan() { connectAtRescan = true; }
 
     // ---- what a test reads ----
     const std::string& OpenedFile() const { return openedFile; }
-    // The commands in order: "Open", "Close", "Play 7", "Pause", "Record", "Stop", "Save".
+    // The commands in order: "Open", "Close", "Play 7", "Pause", "Record", "Stop", "Save", "Rescan".
     const std::vector<std::string>& Log() const { return log; }
     void ClearLog() { log.clear(); }
     uint64_t RunningPlay() const { return runningPlay; }
@@ -45,6 +48,7 @@ private:
     bool available;
     bool saveFails = false;
     bool startFails = false;
+    bool connectAtRescan = false;
     PlayEndHandler endHandler;
     AudioMode mode = AudioMode::NotReady;
     std::string openedFile;

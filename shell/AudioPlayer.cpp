@@ -21,6 +21,7 @@ namespace {
 const char* const PlayFile = "qbtempplaywave.wav";
 const char* const RecordFile = "qbtemprecwave.wav";
 const char* const ErrorCaption = "Error";
+const char* const NoDevice = "There is no audio device: playing and recording are off.";
 
 // Ids are unique in the process, so that no report of a player that was
 // replaced can ever match a play of its successor.
@@ -128,9 +129,11 @@ bool TAudioPlayer::PlaySoundRange(const Sound& sound, int32_t first, int32_t end
 
 void TAudioPlayer::FilePlay(bool maximal, TFileUnit* unit)
 {
-    // Music plays through its rendering; factories and player sets have
-    // nothing to play.
+    // Music plays through its rendering, which is not worth its time without
+    // a device; factories and player sets have nothing to play.
     if (auto* music = dynamic_cast<TUnitMuz*>(unit)) {
+        if (!CheckUsable())
+            return;
         const SoundPtr sound = TMusicPlaying(*music).GenerateWaveFromMusic();
         if (sound && sound->GetValues() > 0)
             PlaySoundRange(*sound, 0, sound->GetValues(), maximal);
@@ -348,6 +351,23 @@ void TAudioPlayer::UnitClosing(const TFileUnit* unit)
 
 // ---------------------------------------------------------------- helpers
 
+std::string TAudioPlayer::OffReason() const
+{
+    if (!folderUsable)
+        return TGuiMessages::CreateDirectoryText(tempDirectory);
+    return device->Available() ? std::string() : NoDevice;
+}
+
+bool TAudioPlayer::LookForDevice()
+{
+    if (PlayRecordEnabled())
+        return true;
+    if (!folderUsable || !device->Rescan())
+        return false;
+    TellMarks(); // Stop, Pause and the hints follow the device found
+    return true;
+}
+
 bool TAudioPlayer::CheckUsable()
 {
     if (PlayRecordEnabled())
@@ -355,8 +375,10 @@ bool TAudioPlayer::CheckUsable()
     // A missing temporary folder was reported at start.
     if (folderUsable && !noDeviceShown) {
         noDeviceShown = true;
-        ShowMessage("There is no audio device: playing and recording are off.", ErrorCaption, MsgIcon::Exclamation);
+        ShowMessage(NoDevice, ErrorCaption, MsgIcon::Exclamation);
     }
+    if (refused)
+        refused(OffReason());
     return false;
 }
 

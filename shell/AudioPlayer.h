@@ -42,10 +42,15 @@ public:
 
     // Called after every command that may have changed the marks.
     void SetMarksChanged(std::function<void()> callback) { marksChanged = std::move(callback); }
+    // Called with OffReason every time a play or recording is refused for it,
+    // for the status bar; the message box comes once in the run.
+    void SetRefused(std::function<void(const std::string& reason)> callback) { refused = std::move(callback); }
     AudioDevice& Device() { return *device; }
 
     // ---- what the action update reads ----
     bool PlayRecordEnabled() const { return folderUsable && device->Available(); }
+    // Why play and record are off; empty while they are on.
+    std::string OffReason() const;
     // A recording waits for the pause to end.
     bool PendingRecord() const { return pendingRecord; }
     const TTransportMarks& Marks() const { return marks; }
@@ -57,6 +62,11 @@ public:
     const std::string& GetRecordFileName() const { return recordFileName; }
 
     // ---- the commands ----
+    // Asked by the user to play or record: while there is no device, looks
+    // for one connected since the start; whether there is one now. Plays asked
+    // for by the program itself (a note played as it is entered) do not look,
+    // which takes a moment.
+    bool LookForDevice();
     // The whole sound.
     void PlaySound(const Sound& sound, bool maximal);
     // Values [first, end) of the sound; at maximal volume a copy is played and
@@ -75,7 +85,8 @@ public:
     void UnitClosing(const TFileUnit* unit);
 
 private:
-    // False (and one message in the run) when there is nothing to play on.
+    // False when there is nothing to play on: one message box in the run, and
+    // the reason to the status bar every time.
     bool CheckUsable();
     void StartPlay();
     void StartRecording();
@@ -89,6 +100,7 @@ private:
 
     std::unique_ptr<AudioDevice> device;
     std::function<void()> marksChanged;
+    std::function<void(const std::string&)> refused;
     std::string tempDirectory;
     std::string playFileName;
     std::string recordFileName;

@@ -2,7 +2,9 @@
 
 #include "shell/DocumentKind.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -107,8 +109,9 @@ void UpdateWaveActions(TCommandStates& s, const TCommandSnapshot& snap)
     s[A::FileSave].enabled = w.isChanged;
     s[A::FileSaveAs].enabled = w.hasContent;
     s[A::FileRevert].enabled = w.hasFileName && w.isChanged;
-    Enable(s, {A::FilePlay, A::FilePlayMax}, snap.playerUsable && values);
-    s[A::FileRecord].enabled = snap.playerUsable && w.values == 0;
+    // Without a device they stay on and say so when used: a greyed action tells nothing.
+    Enable(s, {A::FilePlay, A::FilePlayMax}, values);
+    s[A::FileRecord].enabled = w.values == 0;
     Enable(s,
            {A::EditDelete, A::EditCut, A::EditCopy, A::EditExtract, A::NoZoom, A::ZoomIn, A::Block, A::MoveH,
             A::RollIn, A::RollOut, A::Distort, A::Rotate, A::Reverse, A::RndEcho, A::PerEcho, A::TempoPitch,
@@ -156,8 +159,7 @@ void UpdateMusicActions(TCommandStates& s, const TCommandSnapshot& snap)
     s[A::MusicModeDelete].checked = m.modeDelete;
     s[A::MusicModeEdit].checked = m.modeEdit;
     s[A::MusicModeAdd].checked = m.modeAdd;
-    // Without a device a note has nowhere to sound.
-    s[A::MusicPlayNote].enabled = m.canPlayNote && snap.playerUsable;
+    s[A::MusicPlayNote].enabled = m.canPlayNote;
     s[A::MusicAutoPlay].checked = m.autoPlay;
     s[A::MusicNoteGroupPrev].enabled = m.canNoteGroupPrev;
     s[A::MusicNoteGroupNext].enabled = m.canNoteGroupNext;
@@ -240,9 +242,10 @@ void UpdatePlayersActions(TCommandStates& s, const TCommandSnapshot& snap)
 void UpdateCommonActions(TCommandStates& s, const TCommandSnapshot& snap)
 {
     const bool running = s[A::FilePlay].checked || s[A::FilePlayMax].checked || s[A::FileRecord].checked;
+    // Without a device there is nothing to stop or pause.
     s[A::FileStop].enabled = snap.playerUsable && running;
-    // Without a device nothing plays, and a play would cut a recording off.
-    if (!snap.playerUsable || s[A::FileRecord].checked)
+    // A play would cut a recording off.
+    if (s[A::FileRecord].checked)
         Enable(s, {A::FilePlay, A::FilePlayMax}, false);
     s[A::FilePause].enabled = snap.playerUsable && (!s[A::FileRecord].checked || snap.pendingRecord);
     Enable(s, {A::Undo, A::DeleteUndo}, snap.undoUsable);
@@ -282,6 +285,13 @@ void UpdateCommandStates(TCommandStates& states, const TCommandSnapshot& snapsho
     }
     states.lastKind = snapshot.kind <= documentKindPlayers ? snapshot.kind : static_cast<unsigned char>(documentKindNone);
     UpdateCommonActions(states, snapshot);
+}
+
+bool UsesAudioDevice(ActionId id)
+{
+    constexpr ActionId deviceActions[] = {A::FilePlay, A::FilePlayMax, A::FilePause, A::FileStop, A::FileRecord,
+                                          A::MusicPlayNote};
+    return std::ranges::find(deviceActions, id) != std::end(deviceActions);
 }
 
 bool IsCheckableAction(ActionId id)

@@ -36,5 +36,8 @@ struct TCommandStates {
 // kind changed since the last update.
 void UpdateCommandStates(TCommandStates& states, const TCommandSnapshot& snapshot);
 
+// The actions that play or record: while the player is off their hints say why.
+bool UsesAudioDevice(ActionId id);
+
 // The actions that ever carry a check mark.
 bool IsCheckableAction(ActionId id);

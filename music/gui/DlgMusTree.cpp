@@ -464,8 +464,7 @@ void TDlgMusTree::ShowNodeProperties(QTreeWidgetItem* node)
     chkPlayDraw->setCheckState(!view.playDrawEnabled || view.playDraw == TPlayDrawState::Unchecked ? Qt::Unchecked
                                : view.playDraw == TPlayDrawState::Grayed                          ? Qt::PartiallyChecked
                                                                                                    : Qt::Checked);
-    // Without a sound device Play would do nothing.
-    btnPlay->setEnabled(view.playEnabled && Main.PlayRecordEnabled());
+    btnPlay->setEnabled(view.playEnabled);
     btnGen->setEnabled(view.playEnabled);
 }
 

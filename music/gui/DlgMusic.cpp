@@ -402,10 +402,6 @@ void TDlgMusic::ShowStave(const TMusicStavesView& view)
                btnStaveGenBeforeFact, btnStavePlayAfterFact, btnStaveGenAfterFact, colbStaveForeground,
                colbStaveBackground, chkStaveFactory, cboStaveFactory, btnGoToStave},
               on);
-    // Without a sound device Play would do nothing.
-    const bool playable = on && Main.PlayRecordEnabled();
-    btnStavePlayBeforeFact->setEnabled(playable);
-    btnStavePlayAfterFact->setEnabled(playable);
 }
 
 void TDlgMusic::ShowNoteGroup(const TMusicStavesView& view)
@@ -439,9 +435,6 @@ void TDlgMusic::ShowNoteGroup(const TMusicStavesView& view)
                chkGroupDrawSticksUp, chkGroupDrawSticksDown, grpGroupNoteShape, colbGroupNoteColor,
                btnGroupPlayBeforeFact, btnGroupGenBeforeFact, btnGroupPlayAfterFact, btnGroupGenAfterFact},
               on);
-    const bool playable = on && Main.PlayRecordEnabled();
-    btnGroupPlayBeforeFact->setEnabled(playable);
-    btnGroupPlayAfterFact->setEnabled(playable);
     UpdateGoToPlayer();
 }
 

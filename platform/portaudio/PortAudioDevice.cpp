@@ -1,5 +1,7 @@
 #include "platform/portaudio/PortAudioDevice.h"
 
+#include "platform/portaudio/AlsaListing.h"
+
 #include <portaudio.h>
 
 #include <algorithm>
@@ -101,8 +103,26 @@ struct PortAudioDevice::Callbacks {
 
 PortAudioDevice::PortAudioDevice(std::unique_ptr<SoundFileAccess> files) : files(std::move(files))
 {
-    initialised = Pa_Initialize() == paNoError;
+    Start();
+}
+
+void PortAudioDevice::Start()
+{
+    // A configuration PortAudio would abort on leaves the sound off instead.
+    initialised = AlsaListingIsSafe() && Pa_Initialize() == paNoError;
     available = initialised && Pa_GetDefaultOutputDevice() != paNoDevice;
+}
+
+bool PortAudioDevice::Rescan()
+{
+    if (available)
+        return true;
+    // PortAudio lists the devices only when it starts.
+    Close();
+    if (initialised)
+        Pa_Terminate();
+    Start();
+    return available;
 }
 
 PortAudioDevice::~PortAudioDevice()

@@ -27,6 +27,8 @@ public:
     PortAudioDevice& operator=(const PortAudioDevice&) = delete;
 
     bool Available() const override { return available; }
+    // Starts PortAudio again, which lists the devices afresh.
+    bool Rescan() override;
     void SetPlayEndHandler(PlayEndHandler handler) override { endHandler = std::move(handler); }
     bool Open(const std::string& fileName, std::string& error) override;
     void Close() override;
@@ -43,6 +45,8 @@ public:
 private:
     struct Callbacks;
 
+    // Starts PortAudio and finds the default output device.
+    void Start();
     // Halts a stream (waiting for its callback) and leaves it ready to start again.
     void Halt(void* stream);
     void CloseStreams();

@@ -413,6 +413,11 @@ void TMainForm::Execute(ActionId id)
 {
     if (id == A::Count || !Action(id)->isEnabled())
         return;
+    // Asked to play or record, the player first looks for a device connected since the start.
+    if (UsesAudioDevice(id) && !TheAudioPlayer->PlayRecordEnabled()) {
+        TBusyGuard guard(busy);
+        TheAudioPlayer->LookForDevice();
+    }
     // A handler with no matching window does nothing; one not built yet neither.
     if (const auto& handler = handlers[ActionIndex(id)])
         handler();
@@ -754,9 +759,13 @@ void TMainForm::ApplyStates()
 
 void TMainForm::ApplyShortcutTexts()
 {
-    if (shownShortcutGeneration == shortcuts.Generation())
+    // The hints of the actions that play or record also say why they cannot.
+    const std::string offReason = TheAudioPlayer->OffReason();
+    if (shownShortcutGeneration == shortcuts.Generation() && shownPlayerOffReason == offReason)
         return;
     shownShortcutGeneration = shortcuts.Generation();
+    shownPlayerOffReason = offReason;
+    const QString reason = QString::fromStdString(offReason);
     auto withKey = [](const QString& caption, const TShortcut& key) {
         return key.IsEmpty() ? caption : caption + '\t' + NativeKeyText(key);
     };
@@ -767,10 +776,18 @@ void TMainForm::ApplyShortcutTexts()
         QString tip = QString::fromUtf8(std::string(ShortHint(info)).c_str());
         if (!key.IsEmpty())
             tip += " (" + NativeKeyText(key) + ")";
+        QString statusTip = QString::fromUtf8(std::string(LongHint(info)).c_str());
+        if (!reason.isEmpty() && UsesAudioDevice(info.id)) {
+            tip += '\n' + reason;
+            statusTip += ". " + reason;
+        }
         action->setToolTip(tip);
+        action->setStatusTip(statusTip);
     }
-    for (const TMenuItemProxy& proxy : menuItemProxies)
+    for (const TMenuItemProxy& proxy : menuItemProxies) {
         proxy.item->setText(withKey(proxy.caption, shortcuts.Get(proxy.action)));
+        proxy.item->setStatusTip(Action(proxy.action)->statusTip());
+    }
 }
 
 ActionId TMainForm::FindKeyAction(const QKeyEvent& event)
@@ -836,13 +853,17 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
-        // Every status bar shows the hint in its first panel.
-        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        for (TPanelStatusBar* bar : {statusBarWave, statusBarMuz, statusBarFact})
-            bar->SetPanelText(0, tip);
+        ShowHintText(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void TMainForm::ShowHintText(const QString& text)
+{
+    // Every status bar shows the hint in its first panel.
+    for (TPanelStatusBar* bar : {statusBarWave, statusBarMuz, statusBarFact})
+        bar->SetPanelText(0, text);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -218,7 +218,6 @@ public:
     QWidget* Widget() override { return this; }
     void ActivateChild(TMDIChildQuarbel* window) override;
     bool SaveUnit(TFileUnit& unit) override;
-    bool PlayRecordEnabled() const override;
     void AudioUnitClosing(const TFileUnit* unit) override;
     void NewFactoryForNode(int createKind, const TSountoryNode& node) override;
     TMDIChildMuz* ActiveMuzWindow() const override;
@@ -246,6 +245,8 @@ private:
     void InstallAudioHandlers();
     // The player's check marks on the transport actions.
     void ShowTransportMarks();
+    // The hint panel of every status bar.
+    void ShowHintText(const QString& text);
     void InstallViewDialogHandlers();
     void ViewWaveExecute();
     void ViewVoldExecute();
@@ -274,6 +275,7 @@ private:
 
     TShortcutTable shortcuts;
     unsigned shownShortcutGeneration = ~0u;
+    std::string shownPlayerOffReason;
     int appliedRebuilds = -1;
     TDocumentOpeners openers;
     std::array<QAction*, ActionCount> actions{};

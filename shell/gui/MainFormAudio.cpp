@@ -51,6 +51,7 @@ void TMainForm::SetAudioPlayer(std::unique_ptr<TAudioPlayer> player)
             Qt::QueuedConnection);
     });
     TheAudioPlayer->SetMarksChanged([this] { ShowTransportMarks(); });
+    TheAudioPlayer->SetRefused([this](const std::string& reason) { ShowHintText(QString::fromStdString(reason)); });
     ShowTransportMarks();
 }
 

@@ -22,6 +22,8 @@ void TMainFormMusicHost::EndBusy()
 
 void TMainFormMusicHost::PlaySound(const Sound& sound)
 {
+    // A Play button of a music dialog was pressed.
+    form.AudioPlayer().LookForDevice();
     form.AudioPlayer().PlaySound(sound, false);
 }
 

@@ -20,11 +20,6 @@ bool TMainForm::SaveUnit(TFileUnit& unit)
     return files->SaveUnit(unit);
 }
 
-bool TMainForm::PlayRecordEnabled() const
-{
-    return TheAudioPlayer->PlayRecordEnabled();
-}
-
 void TMainForm::AudioUnitClosing(const TFileUnit* unit)
 {
     TheAudioPlayer->UnitClosing(unit);

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -419,7 +421,8 @@ TEST_F(AudioPlayerTest, ADeviceThatRefusesToStartGivesItsReason)
     EXPECT_EQ(messages.All()[1].text, "Cannot record: The device refused to start.");
 }
 
-TEST(AudioPlayerWithoutDevice, PlayAndRecordAreOffWithOneMessageWhenTried)
+// Every refusal says why in the status bar; the box comes once in the run.
+TEST(AudioPlayerWithoutDevice, EveryPlayOrRecordingSaysWhyAndTheBoxComesOnce)
 {
     RecordingMessageService messages;
     TempFolder folder;
@@ -427,7 +430,11 @@ TEST(AudioPlayerWithoutDevice, PlayAndRecordAreOffWithOneMessageWhenTried)
     auto owned = std::make_unique<FakeAudioDevice>(false);
     FakeAudioDevice* device = owned.get();
     TAudioPlayer player(std::move(owned), folder.Path().string());
+    std::vector<std::string> refusals;
+    player.SetRefused([&refusals](const std::string& reason) { refusals.push_back(reason); });
+    const std::string noDevice = "There is no audio device: playing and recording are off.";
     EXPECT_FALSE(player.PlayRecordEnabled());
+    EXPECT_EQ(player.OffReason(), noDevice);
     EXPECT_EQ(messages.Count(), 0u); // nothing at start
 
     TUnitWave unit(RampSound(100), "Wave 1", "");
@@ -437,13 +444,48 @@ TEST(AudioPlayerWithoutDevice, PlayAndRecordAreOffWithOneMessageWhenTried)
     player.RecordIntoWave(&empty);
     player.PausePlayer();
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "There is no audio device: playing and recording are off.");
+    EXPECT_EQ(messages.Last().text, noDevice);
+    EXPECT_EQ(refusals, std::vector<std::string>(4, noDevice));
+    // Nothing was asked of the device, nor was it looked for again.
     EXPECT_TRUE(device->Log().empty());
     EXPECT_EQ(player.Marks(), TTransportMarks{});
 
     // The same without any device at all.
     TAudioPlayer none(nullptr, folder.Path().string());
     EXPECT_FALSE(none.PlayRecordEnabled());
+    EXPECT_EQ(none.OffReason(), noDevice);
+}
+
+// Asked by the user, the player looks for a device connected since the start
+// and plays on it without a word; a play the program asks for (a note played
+// as it is entered) does not look, which takes a moment.
+TEST(AudioPlayerWithoutDevice, ADeviceConnectedLaterIsFoundWhenTheUserAsks)
+{
+    RecordingMessageService messages;
+    TempFolder folder;
+    FakeHost host;
+    auto owned = std::make_unique<FakeAudioDevice>(false);
+    FakeAudioDevice* device = owned.get();
+    TAudioPlayer player(std::move(owned), folder.Path().string());
+    int refusals = 0;
+    player.SetRefused([&refusals](const std::string&) { ++refusals; });
+    TUnitWave unit(RampSound(100), "Wave 1", "");
+
+    EXPECT_FALSE(player.LookForDevice());
+    EXPECT_EQ(device->Log(), std::vector<std::string>{"Rescan"});
+    device->ConnectAtRescan();
+    player.PlaySound(*unit.GetSound(), false);
+    EXPECT_EQ(device->Log(), std::vector<std::string>{"Rescan"});
+    EXPECT_EQ(refusals, 1);
+
+    EXPECT_TRUE(player.LookForDevice());
+    player.FilePlay(false, &unit);
+    EXPECT_TRUE(player.PlayRecordEnabled());
+    EXPECT_EQ(player.OffReason(), "");
+    EXPECT_EQ(device->Mode(), AudioMode::Playing);
+    EXPECT_TRUE(player.Marks().play);
+    EXPECT_EQ(messages.Count(), 1u); // the one refusal's
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST(AudioPlayerWithoutDevice, AFolderThatCannotBeMadeTurnsPlayAndRecordOff)
@@ -453,9 +495,15 @@ TEST(AudioPlayerWithoutDevice, AFolderThatCannotBeMadeTurnsPlayAndRecordOff)
     WriteWholeFile(folder.File("file"), "x");
     const std::string unusable = folder.File("file") + "/temp";
     TAudioPlayer player(std::make_unique<FakeAudioDevice>(), unusable);
+    std::vector<std::string> refusals;
+    player.SetRefused([&refusals](const std::string& reason) { refusals.push_back(reason); });
     EXPECT_FALSE(player.PlayRecordEnabled());
+    const std::string why = "Could not create directory \"" + unusable + "\". Play and Record disabled";
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "Could not create directory \"" + unusable + "\". Play and Record disabled");
+    EXPECT_EQ(messages.Last().text, why);
+    EXPECT_EQ(player.OffReason(), why);
+    // Said in a box at start; a play asked for says it in the status bar.
     player.PlaySound(*RampSound(10), false);
     EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(refusals, std::vector<std::string>{why});
 }

@@ -85,10 +85,6 @@ TEST(CommandStates, EmptyWaveRecordsButDoesNotPlay)
     EXPECT_TRUE(states[A::Length].enabled);
     EXPECT_FALSE(states[A::MakeSinus].enabled);
     EXPECT_FALSE(states[A::Volume].enabled); // no drawn points yet
-
-    TCommandSnapshot noPlayer = WaveSnapshot(0);
-    noPlayer.playerUsable = false;
-    EXPECT_FALSE(After(noPlayer)[A::FileRecord].enabled);
 }
 
 TEST(CommandStates, SelectionsAtTheEnds)
@@ -226,14 +222,12 @@ TEST(CommandStates, OtherKindsOfferTheirDuplicateAndRules)
     EXPECT_TRUE(states[A::MusicStaccatissimo].enabled);
     EXPECT_FALSE(states[A::MusicStaccato].enabled);
     EXPECT_FALSE(states[A::FileRecord].enabled);
-    EXPECT_FALSE(states[A::FilePlay].enabled); // no audio device in this snapshot
-    music.playerUsable = true;
-    EXPECT_TRUE(After(music)[A::FilePlay].enabled);
+    EXPECT_TRUE(states[A::FilePlay].enabled);
 }
 
-// Playing would cut a recording off, and without a device nothing plays: in
-// every kind of window Play and Play Maximal are off then.
-TEST(CommandStates, NoPlayWhileRecordingOrWithoutDevice)
+// Playing would cut a recording off: in every kind of window Play and Play
+// Maximal are off then.
+TEST(CommandStates, NoPlayWhileRecording)
 {
     for (unsigned char kind : {documentKindWave, documentKindMusic}) {
         TCommandSnapshot snap = WaveSnapshot(10);
@@ -245,24 +239,45 @@ TEST(CommandStates, NoPlayWhileRecordingOrWithoutDevice)
         EXPECT_FALSE(states[A::FilePlay].enabled) << int(kind);
         EXPECT_FALSE(states[A::FilePlayMax].enabled) << int(kind);
         EXPECT_TRUE(states[A::FileStop].enabled) << int(kind);
-
-        snap.playerUsable = false;
-        states = After(snap);
-        EXPECT_FALSE(states[A::FilePlay].enabled) << int(kind);
-        EXPECT_FALSE(states[A::FilePlayMax].enabled) << int(kind);
-        EXPECT_FALSE(states[A::FileRecord].enabled) << int(kind);
     }
 }
 
-TEST(CommandStates, PlayNoteNeedsANoteAndADevice)
+// Without a device, what plays or records stays on where it would be on with
+// one (used, it says why); Pause and Stop have nothing to act on.
+TEST(CommandStates, WithoutADevicePlayAndRecordStayOnAndPauseAndStopOff)
+{
+    struct Case {
+        const char* what;
+        unsigned char kind;
+        int32_t values;
+        ActionId id;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"a wave's Play", documentKindWave, 10, A::FilePlay, true},
+        {"a wave's Play Maximal", documentKindWave, 10, A::FilePlayMax, true},
+        {"an empty wave's Record", documentKindWave, 0, A::FileRecord, true},
+        {"a music's Play", documentKindMusic, 0, A::FilePlay, true},
+        {"a music's Play Note", documentKindMusic, 0, A::MusicPlayNote, true},
+        {"a wave's Pause", documentKindWave, 10, A::FilePause, false},
+        {"a music's Pause", documentKindMusic, 0, A::FilePause, false},
+        {"an empty wave's Stop", documentKindWave, 0, A::FileStop, false},
+    };
+    for (const Case& c : cases) {
+        TCommandSnapshot snap = WaveSnapshot(c.values);
+        snap.kind = c.kind;
+        snap.music.canPlayNote = true;
+        snap.playerUsable = false;
+        EXPECT_EQ(After(snap)[c.id].enabled, c.enabled) << c.what;
+    }
+}
+
+TEST(CommandStates, PlayNoteNeedsANote)
 {
     TCommandSnapshot snap = WaveSnapshot(0);
     snap.kind = documentKindMusic;
     snap.music.canPlayNote = true;
     EXPECT_TRUE(After(snap)[A::MusicPlayNote].enabled);
-    snap.playerUsable = false;
-    EXPECT_FALSE(After(snap)[A::MusicPlayNote].enabled);
-    snap.playerUsable = true;
     snap.music.canPlayNote = false;
     EXPECT_FALSE(After(snap)[A::MusicPlayNote].enabled);
 }

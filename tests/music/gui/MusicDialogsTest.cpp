@@ -284,22 +284,22 @@ TEST_F(MusicDialogs, AFieldPendingWhenTheMainWindowGoesReachesNoMusic)
     // The fixture's end deletes the main window with the field pending.
 }
 
-// A machine without a sound card: the dialogs' Play buttons would do nothing,
-// so they are off; Generate still makes its wave.
-TEST_F(MusicDialogs, WithoutADeviceTheirPlayButtonsAreOff)
+// A machine without a sound card: the dialogs' Play buttons stay on like the
+// main Play, which says why it cannot play; Generate still makes its wave.
+TEST_F(MusicDialogs, WithoutADeviceTheirPlayButtonsStayOn)
 {
     TempFolder folder;
     form.SetAudioPlayer(std::make_unique<TAudioPlayer>(std::make_unique<FakeAudioDevice>(false), folder.Path().string()));
     TDlgMusic& staves = Staves();
     for (QPushButton* play : {staves.btnStavePlayBeforeFact, staves.btnStavePlayAfterFact,
                               staves.btnGroupPlayBeforeFact, staves.btnGroupPlayAfterFact})
-        EXPECT_FALSE(play->isEnabled()) << play->objectName().toStdString();
+        EXPECT_TRUE(play->isEnabled()) << play->objectName().toStdString();
     for (QPushButton* generate : {staves.btnStaveGenBeforeFact, staves.btnStaveGenAfterFact,
                                   staves.btnGroupGenBeforeFact, staves.btnGroupGenAfterFact})
         EXPECT_TRUE(generate->isEnabled()) << generate->objectName().toStdString();
     TDlgMusTree& parts = Parts();
     parts.tvMusParts->setCurrentItem(parts.tvMusParts->topLevelItem(0));
-    EXPECT_FALSE(parts.btnPlay->isEnabled());
+    EXPECT_TRUE(parts.btnPlay->isEnabled());
     EXPECT_TRUE(parts.btnGen->isEnabled());
     EXPECT_EQ(messages.Count(), 0u);
 }

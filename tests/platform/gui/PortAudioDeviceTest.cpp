@@ -271,3 +271,35 @@ TEST_F(PortAudioDeviceTest, AnEightBitMonoRecordingKeepsItsBytes)
     ASSERT_GE(recorded->GetValues(), 3000);
     EXPECT_EQ(std::memcmp(recorded->GetLeftWave()->getData(), expected->GetLeftWave()->getData(), 3000 * 2), 0);
 }
+
+// ALSA configurations naming no "default" device, on which PortAudio's device
+// listing ends the program: the device starts without sound instead, and once
+// the configuration is put right the next look finds the device.
+TEST(PortAudioDeviceWithBrokenAlsa, StartsWithoutSoundAndFindsTheDeviceOnceTheConfigurationIsRight)
+{
+    const std::string usable = Alsa().File("alsa.conf");
+    struct Restore {
+        std::string path;
+        ~Restore() { ::setenv("ALSA_CONFIG_PATH", path.c_str(), 1); }
+    } restore{usable};
+    const struct {
+        const char* name;
+        const char* text;
+    } broken[] = {
+        {"empty", ""},
+        {"no devices", "defaults.pcm.card 0\n"},
+        {"another device only", "pcm.quiet {\n    type null\n}\n"},
+    };
+    for (const auto& each : broken) {
+        const std::string file = Alsa().File(std::string(each.name) + ".conf");
+        WriteWholeFile(file, each.text);
+        ::setenv("ALSA_CONFIG_PATH", file.c_str(), 1);
+        PortAudioDevice device;
+        EXPECT_FALSE(device.Available()) << each.name;
+        EXPECT_FALSE(device.Rescan()) << each.name;
+
+        ::setenv("ALSA_CONFIG_PATH", usable.c_str(), 1);
+        EXPECT_TRUE(device.Rescan()) << each.name;
+        EXPECT_TRUE(device.Available()) << each.name;
+    }
+}

@@ -14,7 +14,9 @@
 #include "music/symbols/Clef.h"
 #include "music/symbols/MuzNote.h"
 #include "music/symbols/Rest.h"
+#include "platform/FakeAudioDevice.h"
 #include "platform/RecordingMessageService.h"
+#include "shell/AudioPlayer.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormFiles.h"
 #include "shell/gui/MainFormMusic.h"
@@ -32,6 +34,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -45,6 +49,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -361,6 +366,31 @@ TEST_F(MusicShell, GenerateTwiceGivesTwoNumberedWaves)
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text.rfind("Cannot create music: ", 0), 0u);
     EXPECT_EQ(messages.Last().caption, "Error");
+}
+
+// Without a device a music's Play and its Play Note say why, as a wave's Play
+// does: the box once, the status bar each time.
+TEST_F(MusicShell, WithoutADevicePlayAndPlayNoteSayWhy)
+{
+    form.SetAudioPlayer(std::make_unique<TAudioPlayer>(std::make_unique<FakeAudioDevice>(false), folder.Path().string()));
+    TUnitMuz* unit = form.Music().NewMusic();
+    unit->SetAutoPlay(false);
+    unit->KeySequenceNote(insertAfter, 0);
+    Players(*unit);
+    form.MdiArea()->setActiveSubWindow(MusicWindows()[0]);
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    form.UpdateActions();
+    ASSERT_TRUE(form.Action(A::MusicPlayNote)->isEnabled());
+    const QString why = "There is no audio device: playing and recording are off.";
+    for (auto [key, modifiers] : {std::pair{Qt::Key_P, Qt::KeyboardModifiers(Qt::AltModifier)},
+                                  {Qt::Key_P, Qt::KeyboardModifiers(Qt::NoModifier)}}) {
+        form.StatusBarMuz()->SetPanelText(0, QString());
+        QTest::keyClick(MusicWindows()[0], key, modifiers);
+        EXPECT_EQ(form.StatusBarMuz()->Panel(0)->text(), why) << QKeySequence(key | modifiers).toString().toStdString();
+    }
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text, why.toStdString());
 }
 
 // File > Properties, Ctrl+P and the tool-bar button each open the format

@@ -1,6 +1,7 @@
 // The transport actions of the main window on the test device.
 #include "support/TempFolder.h"
 
+#include "foundation/gui/PanelStatusBar.h"
 #include "platform/FakeAudioDevice.h"
 #include "platform/RecordingMessageService.h"
 #include "shell/AudioPlayer.h"
@@ -16,9 +17,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
 
+#include <functional>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -142,22 +151,90 @@ TEST_F(TransportActionsTest, ClosingTheRecordedWindowStopsTheDeviceAndDropsTheRe
     EXPECT_EQ(messages.Count(), 0u);
 }
 
-// A machine without a sound card: the program works, Play and Record are off,
-// and a play asked for elsewhere gets one clear message.
-TEST_F(TransportActionsTest, WithoutADevicePlayAndRecordAreOff)
+// A machine without a sound card: Play and Record stay on and, however the
+// user reaches them, say why they cannot: in a box the first time, in the
+// status bar every time. Their hints say it too; Pause and Stop, with nothing
+// to act on, are off.
+TEST_F(TransportActionsTest, WithoutADevicePlayAndRecordSayWhyHoweverReached)
+{
+    Install(false);
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    form.CreateWaveFromSound(Ramp(1000), "Wave", "");
+    const QString why = "There is no audio device: playing and recording are off.";
+    EXPECT_TRUE(Enabled(A::FilePlay));
+    EXPECT_TRUE(Enabled(A::FilePlayMax));
+    EXPECT_FALSE(Enabled(A::FilePause));
+    EXPECT_FALSE(Enabled(A::FileStop));
+    EXPECT_EQ(form.Action(A::FilePlay)->toolTip(), "Play (P)\n" + why);
+    EXPECT_EQ(form.Action(A::FilePlay)->statusTip(), "Play the Window. " + why);
+    for (ActionId id : {A::FilePlayMax, A::FilePause, A::FileStop, A::FileRecord, A::MusicPlayNote}) {
+        EXPECT_TRUE(form.Action(id)->toolTip().endsWith('\n' + why)) << ActionInfo(id).name;
+        EXPECT_TRUE(form.Action(id)->statusTip().endsWith(". " + why)) << ActionInfo(id).name;
+    }
+    EXPECT_FALSE(form.Action(A::MakeSinus)->toolTip().contains(why));
+
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : QApplication::activeWindow(), key, modifiers);
+    };
+    auto menuItem = [this](ActionId id) {
+        QMenu* file = form.Menu("MenuFile");
+        file->popup(form.mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitFor([file] { return QApplication::activePopupWidget() == file; }));
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(form.Action(id)).center());
+    };
+    auto button = [this](ActionId id) {
+        QTest::mouseClick(form.ToolBar("ToolBarBasic")->widgetForAction(form.Action(id)), Qt::LeftButton);
+    };
+    struct Way {
+        const char* what;
+        std::function<void()> use;
+        bool emptyWave = false;
+    };
+    const Way ways[] = {
+        {"the key P", [&] { press(Qt::Key_P); }},
+        {"the key Shift+P", [&] { press(Qt::Key_P, Qt::ShiftModifier); }},
+        {"File > Play", [&] { menuItem(A::FilePlay); }},
+        {"File > Play Maximal", [&] { menuItem(A::FilePlayMax); }},
+        {"the Play button", [&] { button(A::FilePlay); }},
+        {"the key Alt+R", [&] { press(Qt::Key_R, Qt::AltModifier); }, true},
+        {"File > Record", [&] { menuItem(A::FileRecord); }, true},
+        {"the Record button", [&] { button(A::FileRecord); }, true},
+    };
+    for (const Way& way : ways) {
+        if (way.emptyWave && form.ActiveWaveUnit()->GetValues() != 0)
+            form.NewWave(TWaveFileProps(1, 11025, 2));
+        form.UpdateActions();
+        form.StatusBarWave()->SetPanelText(0, QString());
+        way.use();
+        EXPECT_EQ(form.StatusBarWave()->Panel(0)->text(), why) << way.what;
+    }
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text, why.toStdString());
+    EXPECT_EQ(device->Log(), std::vector<std::string>(std::size(ways), "Rescan"));
+
+    // A play the program asks for says the same, without looking for a device.
+    form.StatusBarWave()->SetPanelText(0, QString());
+    MainForm().PlaySound(*Ramp(10), false);
+    EXPECT_EQ(form.StatusBarWave()->Panel(0)->text(), why);
+    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(device->Log().size(), std::size(ways));
+}
+
+// A device connected after the start plays at the next Play, and the hints
+// no longer speak of its absence.
+TEST_F(TransportActionsTest, ADeviceConnectedLaterPlaysAtTheNextPlay)
 {
     Install(false);
     form.CreateWaveFromSound(Ramp(1000), "Wave", "");
-    EXPECT_FALSE(Enabled(A::FilePlay));
-    EXPECT_FALSE(Enabled(A::FilePlayMax));
-    form.NewWave(TWaveFileProps(1, 11025, 2));
-    EXPECT_FALSE(Enabled(A::FileRecord));
-    EXPECT_FALSE(Enabled(A::FilePause));
-    EXPECT_TRUE(Enabled(A::MakeSinus));
+    form.UpdateActions();
+    device->ConnectAtRescan();
+    form.Execute(A::FilePlay);
+    EXPECT_TRUE(Checked(A::FilePlay));
+    EXPECT_TRUE(Enabled(A::FileStop));
+    EXPECT_EQ(form.Action(A::FilePlay)->toolTip(), "Play (P)");
+    EXPECT_EQ(form.Action(A::FilePlay)->statusTip(), "Play the Window");
     EXPECT_EQ(messages.Count(), 0u);
-
-    MainForm().PlaySound(*Ramp(10), false);
-    MainForm().PlaySound(*Ramp(10), true);
-    ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "There is no audio device: playing and recording are off.");
 }

@@ -32,7 +32,6 @@ public:
         saved.push_back(&unit);
         return saveSucceeds;
     }
-    bool PlayRecordEnabled() const override { return false; }
     void AudioUnitClosing(const TFileUnit*) override { Record("AudioUnitClosing"); }
     TPanelStatusBar* StatusBarWave() const override { return &waveBar; }
     TPanelStatusBar* StatusBarMuz() const override { return &muzBar; }

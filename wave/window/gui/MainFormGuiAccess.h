@@ -41,9 +41,7 @@ public:
     // Writes a document to its file (one never saved goes through Save As);
     // false keeps its window open.
     virtual bool SaveUnit(TFileUnit& unit) = 0;
-    // The audio player: whether it can play and record, and a document that
-    // closes under it.
-    virtual bool PlayRecordEnabled() const = 0;
+    // The audio player: a document that closes under it.
     virtual void AudioUnitClosing(const TFileUnit* unit) = 0;
     // The status bars of the kinds.
     virtual TPanelStatusBar* StatusBarWave() const = 0;
