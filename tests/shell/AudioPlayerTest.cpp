@@ -421,15 +421,23 @@ TEST_F(AudioPlayerTest, ADeviceThatRefusesToStartGivesItsReason)
     EXPECT_EQ(messages.All()[1].text, "Cannot record: The device refused to start.");
 }
 
-// Every refusal says why in the status bar; the box comes once in the run.
-TEST(AudioPlayerWithoutDevice, EveryPlayOrRecordingSaysWhyAndTheBoxComesOnce)
-{
+namespace {
+
+// A player whose device is not there.
+struct AudioPlayerWithoutDevice : ::testing::Test {
     RecordingMessageService messages;
     TempFolder folder;
     FakeHost host;
-    auto owned = std::make_unique<FakeAudioDevice>(false);
+    std::unique_ptr<FakeAudioDevice> owned = std::make_unique<FakeAudioDevice>(false);
     FakeAudioDevice* device = owned.get();
-    TAudioPlayer player(std::move(owned), folder.Path().string());
+    TAudioPlayer player{std::move(owned), folder.Path().string()};
+};
+
+} // namespace
+
+// Every refusal says why in the status bar; the box comes once in the run.
+TEST_F(AudioPlayerWithoutDevice, EveryPlayOrRecordingSaysWhyAndTheBoxComesOnce)
+{
     std::vector<std::string> refusals;
     player.SetRefused([&refusals](const std::string& reason) { refusals.push_back(reason); });
     const std::string noDevice = "There is no audio device: playing and recording are off.";
@@ -459,14 +467,8 @@ TEST(AudioPlayerWithoutDevice, EveryPlayOrRecordingSaysWhyAndTheBoxComesOnce)
 // Asked by the user, the player looks for a device connected since the start
 // and plays on it without a word; a play the program asks for (a note played
 // as it is entered) does not look, which takes a moment.
-TEST(AudioPlayerWithoutDevice, ADeviceConnectedLaterIsFoundWhenTheUserAsks)
+TEST_F(AudioPlayerWithoutDevice, ADeviceConnectedLaterIsFoundWhenTheUserAsks)
 {
-    RecordingMessageService messages;
-    TempFolder folder;
-    FakeHost host;
-    auto owned = std::make_unique<FakeAudioDevice>(false);
-    FakeAudioDevice* device = owned.get();
-    TAudioPlayer player(std::move(owned), folder.Path().string());
     int refusals = 0;
     player.SetRefused([&refusals](const std::string&) { ++refusals; });
     TUnitWave unit(RampSound(100), "Wave 1", "");
@@ -488,7 +490,7 @@ TEST(AudioPlayerWithoutDevice, ADeviceConnectedLaterIsFoundWhenTheUserAsks)
     EXPECT_EQ(refusals, 1);
 }
 
-TEST(AudioPlayerWithoutDevice, AFolderThatCannotBeMadeTurnsPlayAndRecordOff)
+TEST(AudioPlayerWithoutFolder, AFolderThatCannotBeMadeTurnsPlayAndRecordOff)
 {
     RecordingMessageService messages;
     TempFolder folder;

@@ -63,21 +63,23 @@ void TNormalGeometryTrack::MovedWhileLeft(const QRect& geometry, bool covers)
 
 namespace {
 
-// Whether the place is a step from the one before to the maximised one: some
-// of its numbers are the maximised ones, and none is further from them than
-// before (fluxbox moves the window by its border as it takes the new height).
+// Whether the place is a step from the one before to the maximised one: it
+// brings some of its numbers nearer the maximised ones and none further
+// (fluxbox takes a height a little short of the maximised one first, and
+// moves the window by its border).
 bool StepTowards(const QRect& place, const QRect& before, const QRect& maximised)
 {
     const int now[] = {place.x(), place.y(), place.width(), place.height()};
     const int was[] = {before.x(), before.y(), before.width(), before.height()};
     const int end[] = {maximised.x(), maximised.y(), maximised.width(), maximised.height()};
-    bool reached = false;
+    bool nearer = false;
     for (int n = 0; n < 4; ++n) {
-        if (std::abs(now[n] - end[n]) > std::abs(was[n] - end[n]))
+        const int distance = std::abs(now[n] - end[n]), before = std::abs(was[n] - end[n]);
+        if (distance > before)
             return false;
-        reached = reached || (now[n] == end[n] && was[n] != end[n]);
+        nearer = nearer || distance < before;
     }
-    return reached;
+    return nearer;
 }
 
 } // namespace
@@ -87,10 +89,13 @@ QRect TNormalGeometryTrack::Normal() const
     if (Returned)
         return *Returned;
     size_t at = Places.size() - 1;
-    if (Left)
-        while (at > 0 && Places[at].kind == Reported &&
-               StepTowards(Places[at].geometry, Places[at - 1].geometry, *Left))
-            --at;
+    if (!Left)
+        return Places[at].geometry;
+    while (at > 0 && Places[at].kind == Reported && StepTowards(Places[at].geometry, Places[at - 1].geometry, *Left))
+        --at;
+    // A maximise starts with the size; moves before that were the user's.
+    while (at + 1 < Places.size() - 1 && Places[at + 1].geometry.size() == Places[at].geometry.size())
+        ++at;
     return Places[at].geometry;
 }
 

@@ -23,9 +23,9 @@ QRect NormalGeometry(const QWidget& window);
 // place. Reported after the state, the new place is seen as the window's own.
 // Reported before it (xfwm4 and icewm the size, then the place; fluxbox the
 // height, then the width), the steps to the maximised place were taken for
-// normal ones: each takes some of the numbers of the maximised place and
-// brings none further from it, and the place before the first is the normal
-// one.
+// normal ones: each brings some of its numbers nearer the maximised place and
+// none further, the first changes the size, and the place before the first is
+// the normal one.
 class TNormalGeometryTrack {
 public:
     explicit TNormalGeometryTrack(const QRect& geometry) { Places.push_back({geometry, Asked}); }
