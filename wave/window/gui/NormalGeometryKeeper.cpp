@@ -93,8 +93,10 @@ QRect TNormalGeometryTrack::Normal() const
         return Places[at].geometry;
     while (at > 0 && Places[at].kind == Reported && StepTowards(Places[at].geometry, Places[at - 1].geometry, *Left))
         --at;
-    // A maximise starts with the size; moves before that were the user's.
-    while (at + 1 < Places.size() - 1 && Places[at + 1].geometry.size() == Places[at].geometry.size())
+    // A maximise starts with the size, or takes the maximised place at once;
+    // other moves before its size were the user's.
+    while (at + 1 < Places.size() - 1 && Places[at + 1].geometry.size() == Places[at].geometry.size() &&
+           Places[at + 1].geometry.topLeft() != Left->topLeft())
         ++at;
     return Places[at].geometry;
 }

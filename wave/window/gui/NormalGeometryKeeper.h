@@ -24,8 +24,8 @@ QRect NormalGeometry(const QWidget& window);
 // Reported before it (xfwm4 and icewm the size, then the place; fluxbox the
 // height, then the width), the steps to the maximised place were taken for
 // normal ones: each brings some of its numbers nearer the maximised place and
-// none further, the first changes the size, and the place before the first is
-// the normal one.
+// none further, the first changes the size or takes the maximised place, and
+// the place before the first is the normal one.
 class TNormalGeometryTrack {
 public:
     explicit TNormalGeometryTrack(const QRect& geometry) { Places.push_back({geometry, Asked}); }
