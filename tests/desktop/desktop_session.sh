@@ -126,10 +126,16 @@ desktop_stop()
             kill "$pid" 2>/dev/null || true
             # A window manager held by a test takes the signal once let go.
             kill -CONT "$pid" 2>/dev/null || true
+            # One that does not end on it (fluxbox may hang in its handler) is killed.
+            desktop_poll_every 0.1 10 desktop_process_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
         fi
     done
     DESKTOP_PID= DESKTOP_WM= DESKTOP_BUS= DESKTOP_XVFB=
+}
+desktop_process_gone()
+{
+    ! kill -0 "$1" 2>/dev/null || [[ "$(ps -o stat= -p "$1" 2>/dev/null)" == Z* ]]
 }
 trap desktop_end EXIT
 trap 'exit 1' INT TERM HUP
@@ -245,7 +251,13 @@ desktop_start_window_manager()
     # Without compositing: a software renderer would only slow the tests.
     kwin_x11) command=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
     icewm) command=(icewm) ;;
-    fluxbox) command=(fluxbox) ;;
+    # Without a wallpaper setter fluxbox's fbsetbg says so in a window of its
+    # own, in the way of the program's: one that does nothing stands in.
+    fluxbox)
+        mkdir -p "$DESKTOP_WORK/fluxbox-bin"
+        printf '#!/bin/sh\nexit 0\n' >"$DESKTOP_WORK/fluxbox-bin/fbsetbg"
+        chmod +x "$DESKTOP_WORK/fluxbox-bin/fbsetbg"
+        command=(env "PATH=$DESKTOP_WORK/fluxbox-bin:$PATH" fluxbox) ;;
     *) desktop_fail "no window manager $wm known to the tests" ;;
     esac
     case $wm in

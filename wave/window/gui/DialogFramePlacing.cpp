@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 // ---------------------------------------------------------------- the arithmetic
@@ -195,13 +196,13 @@ protected:
     }
 
 private:
-    // How long a window exposed without frame margins is waited for, and how
-    // often it is looked at meanwhile. Some window managers (fluxbox) give the
-    // margins a moment after the window is shown; placed by none, the frame
-    // would stand off the screen by them. A window manager that frames no
-    // window (a tiling one, or none at all) never gives any: the window is
-    // then placed as framed by nothing once the time is up, which is right
-    // for it.
+    // How long after the window is exposed its frame margins are looked at,
+    // and how often. Some window managers give them a moment after the window
+    // is shown, and fluxbox changes them once more; placed by none, or by the
+    // first, the frame would stand off its place by them. A window manager
+    // that frames no window (a tiling one, or none at all) never gives any:
+    // the window is then placed as framed by nothing once the time is up,
+    // which is right for it.
     static constexpr int MarginsBoundMs = 1500;
     static constexpr int MarginsLookMs = 10;
 
@@ -232,17 +233,28 @@ private:
             return;
         }
         const QMargins frame = DialogFramePlacingMargins(Dialog);
-        if (frame.isNull() && !Dialog.windowFlags().testFlag(Qt::FramelessWindowHint) &&
-            !Exposed.hasExpired(MarginsBoundMs)) {
+        const bool early = !Exposed.hasExpired(MarginsBoundMs);
+        if (frame.isNull() && !Dialog.windowFlags().testFlag(Qt::FramelessWindowHint) && early) {
             QTimer::singleShot(MarginsLookMs, this, [this] { PlaceAgain(); });
             return;
         }
-        DialogFramePlacingThen then = std::move(Then);
+        if (!Used || *Used != frame) {
+            Used = frame;
+            // Cut by the frame it has now from the size the placing asked for.
+            const QRect client = DialogFramePlacingFit(Dialog, Rule, Wanted, frame);
+            Client = client.topLeft();
+            Corner = Client - QPoint(frame.left(), frame.top());
+            DialogFramePlacingSet(Dialog, client);
+            if (DialogFramePlacingThen then = std::exchange(Then, {}))
+                then();
+        }
+        // Some window managers (fluxbox) change the margins once more a
+        // moment after they give them: looked at until the time is up.
+        if (early && Waiting()) {
+            QTimer::singleShot(MarginsLookMs, this, [this] { PlaceAgain(); });
+            return;
+        }
         Finish();
-        // Cut by the frame it has now from the size the placing asked for.
-        DialogFramePlacingSet(Dialog, DialogFramePlacingFit(Dialog, Rule, Wanted, frame));
-        if (then)
-            then();
     }
 
     // Found no more, gone at the next turn of the event loop.
@@ -265,6 +277,8 @@ private:
     DialogFramePlacingThen Then;
     // Since the window was exposed; not valid while it waits for that.
     QElapsedTimer Exposed;
+    // The margins it was last placed by once exposed.
+    std::optional<QMargins> Used;
 };
 
 TDialogFramePlacer* DialogFramePlacingWaiting(const QWidget& dialog)
