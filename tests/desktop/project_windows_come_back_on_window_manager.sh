@@ -12,8 +12,9 @@
 #   place and size fitted inside the work area as a normal one is, its title
 #   bar included; a document window stored maximised inside it is kept so.
 # Leaving the program then stores what was shown. In the second round the
-# window manager is busy (held) until the program has asked for its window;
-# in the third the dialogs come with a project opened in the running program.
+# window manager is busy (held) until the program has asked for its window
+# (but kwin_x11, see start); in the third the dialogs come with a project
+# opened in the running program.
 source "$(dirname "$0")/desktop_session.sh"
 
 ROUNDS=${ROUNDS:-3}
@@ -61,10 +62,12 @@ asks_for_place()
 
 # start CASE PROJECT ["LEFT, TOP" "WIDTH by HEIGHT"]: starts the program on
 # the project; in the second round the window manager is held until the main
-# window was made, or has asked for that place and size.
+# window was made, or has asked for that place and size. (Not kwin_x11: it
+# grabs the X server at times, and held during a grab it stops every program
+# on the display, the test's own included.)
 start()
 {
-    if ((round != 2)); then
+    if ((round != 2)) || [[ "$WM" == kwin_x11 ]]; then
         desktop_run "$2"
     elif (($# == 4)); then
         desktop_run_holding_wm "$WM, round $round, $1: the main window asked for no place $3 $4" \
