@@ -70,6 +70,15 @@ TEST(NormalGeometryTrack, KeepsTheNormalPlaceWhateverTheOrderAWindowManagerRepor
           {S::Reported, QRect(0, 19, 1918, 1156)}, {S::Reported, QRect(0, 19, 1920, 1158)},
           {S::Maximise, QRect(0, 19, 1920, 1158)}},
          QRect(1, 20, 1918, 1156)},
+        {"fluxbox: maximised by the program, taken out of it at once, maximised again, taken out of it place "
+         "first, then maximised again, its place first",
+         {{S::Asked, QRect(1, 20, 1918, 1156)}, {S::MaximiseAsked, QRect(1, 20, 1918, 1156)},
+          {S::Restored, QRect(1, 20, 1918, 1156)}, {S::Asked, QRect(0, 19, 1920, 1158)},
+          {S::Maximise, QRect(0, 19, 1920, 1158)}, {S::WhileMaximised, QRect(1, 20, 1920, 1158)},
+          {S::WhileMaximised, QRect(1, 20, 1918, 1156)}, {S::Restored, QRect(1, 20, 1918, 1156)},
+          {S::Reported, QRect(0, 19, 1918, 1156)}, {S::Reported, QRect(0, 19, 1920, 1158)},
+          {S::Maximise, QRect(0, 19, 1920, 1158)}},
+         QRect(1, 20, 1918, 1156)},
         {"dragged towards the corner by the user, then maximised, size first",
          {{S::Asked, Normal}, {S::Reported, QRect(200, 100, 700, 500)}, {S::Reported, QRect(200, 100, 1920, 1176)},
           {S::Reported, Maximised}, {S::Maximise, Maximised}},
@@ -118,7 +127,7 @@ TEST(NormalGeometryTrack, KeepsTheNormalPlaceWhateverTheOrderAWindowManagerRepor
             switch (step.what) {
             case S::Asked: track.Moved(step.geometry, false); break;
             case S::Reported: track.Moved(step.geometry, true); break;
-            case S::Restored: track.Restored(step.geometry, Covers(step.geometry)); break;
+            case S::Restored: track.Restored(step.geometry); break;
             case S::Maximise: track.LeftNormal(step.geometry, true, Covers(step.geometry)); break;
             case S::MaximiseAsked: track.LeftNormal(step.geometry, false, Covers(step.geometry)); break;
             case S::WhileMaximised: track.MovedWhileLeft(step.geometry, Covers(step.geometry)); break;

@@ -31,15 +31,16 @@ void TNormalGeometryTrack::Moved(const QRect& geometry, bool reported)
     Add(geometry, reported ? Reported : Asked);
 }
 
-void TNormalGeometryTrack::Restored(const QRect& geometry, bool covers)
+void TNormalGeometryTrack::Restored(const QRect& geometry)
 {
     Left.reset();
     LeftByProgram = false;
-    // Back where it was normal, or at a place no maximised window has.
-    if (geometry == Places.back().geometry || !covers)
-        Add(geometry, Back);
-    else
+    // Still at the place it was maximised to: its own place follows.
+    if (MaximisedAt && geometry == *MaximisedAt)
         Returned = geometry;
+    else
+        Add(geometry, Back);
+    MaximisedAt.reset();
 }
 
 void TNormalGeometryTrack::LeftNormal(const QRect& geometry, bool reported, bool covers)
@@ -50,11 +51,18 @@ void TNormalGeometryTrack::LeftNormal(const QRect& geometry, bool reported, bool
     }
     // Asked by the program, the state came first.
     LeftByProgram = !reported;
-    MovedWhileLeft(geometry, covers);
+    MaximisedAt.reset();
+    // Asked by the program, it is still at its normal place.
+    if (reported)
+        MovedWhileLeft(geometry, covers);
+    else
+        Left.reset();
 }
 
 void TNormalGeometryTrack::MovedWhileLeft(const QRect& geometry, bool covers)
 {
+    if (covers && !MaximisedAt)
+        MaximisedAt = geometry;
     if (covers && !LeftByProgram)
         Left = geometry;
     else
@@ -143,7 +151,7 @@ protected:
         else if (moved)
             Track.MovedWhileLeft(Window.geometry(), CoversArea(Window));
         else if (event->type() == QEvent::WindowStateChange && IsNormal(Window))
-            Track.Restored(Window.geometry(), CoversArea(Window));
+            Track.Restored(Window.geometry());
         else if (event->type() == QEvent::WindowStateChange)
             Track.LeftNormal(Window.geometry(), event->spontaneous(), CoversArea(Window));
         return QObject::eventFilter(watched, event);

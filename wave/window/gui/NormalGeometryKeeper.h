@@ -34,10 +34,10 @@ public:
     // (reported false) or the window system reported.
     void Moved(const QRect& geometry, bool reported);
 
-    // The window is normal again, at the geometry it has now; covers: its
-    // frame covers the available area. That is its new place, unless it is
-    // still the maximised one (the state came first, and the place follows).
-    void Restored(const QRect& geometry, bool covers);
+    // The window is normal again, at the geometry it has now. That is its
+    // new place, unless it is still the one it was maximised to (the state
+    // came first, and the place follows).
+    void Restored(const QRect& geometry);
 
     // The window left the normal state at the geometry it has now, as the
     // window system reported (reported) or the program asked; covers: its
@@ -66,4 +66,6 @@ private:
     // it there; none otherwise (the program asked, or it is minimised).
     std::optional<QRect> Left;
     bool LeftByProgram = false;
+    // The first place it stood at maximised or full screen.
+    std::optional<QRect> MaximisedAt;
 };
