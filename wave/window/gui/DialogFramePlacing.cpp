@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -234,10 +233,8 @@ private:
         }
         const QMargins frame = DialogFramePlacingMargins(Dialog);
         const bool early = !Exposed.hasExpired(MarginsBoundMs);
-        if (frame.isNull() && !Dialog.windowFlags().testFlag(Qt::FramelessWindowHint) && early) {
-            QTimer::singleShot(MarginsLookMs, this, [this] { PlaceAgain(); });
-            return;
-        }
+        if (frame.isNull() && !Dialog.windowFlags().testFlag(Qt::FramelessWindowHint) && early)
+            return LookAgain();
         if (!Used || *Used != frame) {
             Used = frame;
             // Cut by the frame it has now from the size the placing asked for.
@@ -250,12 +247,12 @@ private:
         }
         // Some window managers (fluxbox) change the margins once more a
         // moment after they give them: looked at until the time is up.
-        if (early && Waiting()) {
-            QTimer::singleShot(MarginsLookMs, this, [this] { PlaceAgain(); });
-            return;
-        }
+        if (early && Waiting())
+            return LookAgain();
         Finish();
     }
+
+    void LookAgain() { QTimer::singleShot(MarginsLookMs, this, [this] { PlaceAgain(); }); }
 
     // Found no more, gone at the next turn of the event loop.
     void Finish()
@@ -399,12 +396,9 @@ void PlaceWindowOnScreen(QWidget& window, const QRect& client)
 
 void PlaceWindowMaximised(QWidget& window, const QRect& normal)
 {
-    QPointer<QWidget> guard(&window);
+    // The placer that runs it is the window's own child.
     DialogFramePlacingStart(window, DialogFramePlacingClientRule(window, normal.topLeft()), normal.size(),
-                            [guard] {
-                                if (guard)
-                                    guard->showMaximized();
-                            });
+                            [&window] { window.showMaximized(); });
 }
 
 QPoint DialogFrameCorner(const QWidget& dialog)
