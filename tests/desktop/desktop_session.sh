@@ -38,7 +38,7 @@ desktop_supervise()
     shift
     desktop_clear_stale
     DESKTOP_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quarbel-desktop.XXXXXX")
-    echo $$ >"$DESKTOP_WORK/owner"
+    desktop_claim "$DESKTOP_WORK" $$
     DESKTOP_SUPERVISED=1 DESKTOP_WORK=$DESKTOP_WORK DESKTOP_LIMIT=$DESKTOP_LIMIT \
         setpriv --pdeathsig TERM setsid bash "$script" "$@" &
     child=$!
@@ -72,13 +72,24 @@ desktop_end_session()
     rm -rf "$DESKTOP_WORK"
 }
 
+# desktop_claim FOLDER PID: records the runner that owns the work folder. The
+# record appears whole or not at all (written aside, then renamed): a test
+# starting at the same moment must never read it half written.
+desktop_claim()
+{
+    echo "$2" >"$1/owner.new" && mv -f "$1/owner.new" "$1/owner"
+}
+
 # desktop_clear_stale: removes the work folders of tests whose runner is gone.
+# A folder with no owner recorded, or a record that is not a process number,
+# is being claimed: it stays.
 desktop_clear_stale()
 {
     local dir owner
     for dir in "${TMPDIR:-/tmp}"/quarbel-desktop.*; do
         [[ -f "$dir/owner" ]] || continue
         owner=$(<"$dir/owner") || continue
+        [[ "$owner" =~ ^[1-9][0-9]*$ ]] || continue
         kill -0 "$owner" 2>/dev/null || rm -rf "$dir"
     done
 }
