@@ -1,6 +1,7 @@
 #include "platform/portaudio/PortAudioDevice.h"
 
 #include "platform/portaudio/AlsaListing.h"
+#include "platform/portaudio/SoundLibraryMessages.h"
 
 #include <portaudio.h>
 
@@ -108,6 +109,9 @@ PortAudioDevice::PortAudioDevice(std::unique_ptr<SoundFileAccess> files) : files
 
 void PortAudioDevice::Start()
 {
+    // The look for devices says nothing on the terminal: a device missing is
+    // the program's to tell.
+    QuietSoundLibraries();
     // A configuration PortAudio would abort on leaves the sound off instead.
     initialised = AlsaListingIsSafe() && Pa_Initialize() == paNoError;
     available = initialised && Pa_GetDefaultOutputDevice() != paNoDevice;

@@ -12,12 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -301,5 +305,67 @@ TEST(PortAudioDeviceWithBrokenAlsa, StartsWithoutSoundAndFindsTheDeviceOnceTheCo
         ::setenv("ALSA_CONFIG_PATH", usable.c_str(), 1);
         EXPECT_TRUE(device.Rescan()) << each.name;
         EXPECT_TRUE(device.Available()) << each.name;
+    }
+}
+
+namespace {
+
+// What the look for devices writes to standard error on a machine without a
+// sound card: ALSA's default device is on a card it has not, and no JACK
+// server runs. The look is the device's start and the look again that Play
+// and Record make.
+std::string SaidAtTheLookForDevices()
+{
+    TempFolder folder;
+    const std::string config = folder.File("no-card.conf");
+    WriteWholeFile(config, "pcm.!default {\n"
+                           "    type hw\n"
+                           "    card quarbel_no_card\n"
+                           "}\n");
+    ::setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    ::setenv("JACK_DEFAULT_SERVER", "quarbel-test-no-server", 1);
+    ::setenv("JACK_NO_START_SERVER", "1", 1);
+    const std::string said = folder.File("said.txt");
+    const int terminal = ::dup(2);
+    const int file = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    ::close(file);
+    {
+        PortAudioDevice device;
+        device.Rescan();
+    }
+    ::dup2(terminal, 2);
+    ::close(terminal);
+    return ReadWholeFile(said);
+}
+
+} // namespace
+
+// The sound libraries' complaints stay off standard error unless a developer
+// asks for them. Each case in a process of its own, started afresh: the
+// libraries keep what an earlier device told them until the process ends.
+TEST(PortAudioDeviceWithoutSoundCard, TheSoundLibrariesSayNothingUnlessADeveloperAsks)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* variable; // QUARBEL_SOUND_MESSAGES, or unset
+        const char* said;     // what the look wrote, between brackets
+    } cases[] = {
+        {nullptr, "\\[\\]"},
+        {"0", "\\[\\]"},
+        {"1", "\\[ALSA lib .*quarbel_no_card"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.variable ? each.variable : "unset");
+        EXPECT_EXIT(
+            {
+                if (each.variable)
+                    ::setenv("QUARBEL_SOUND_MESSAGES", each.variable, 1);
+                else
+                    ::unsetenv("QUARBEL_SOUND_MESSAGES");
+                std::fprintf(stderr, "[%s]", SaidAtTheLookForDevices().c_str());
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), each.said);
     }
 }
