@@ -10,6 +10,8 @@ set -euo pipefail
 
 DESKTOP_PROGRAM=${1:?the program to test}
 DESKTOP_PROBE=${2:-$(dirname "$DESKTOP_PROGRAM")/tests/desktop_pointer_held}
+# The tests' own window manager, built beside the probe.
+DESKTOP_SCRIPTED_WM=$(dirname "$DESKTOP_PROBE")/desktop_scripted_wm
 DESKTOP_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Any single wait: generous, for a sanitized program on a loaded machine.
 DESKTOP_BOUND=${DESKTOP_BOUND:-60}
@@ -240,6 +242,7 @@ desktop_window_managers()
 
 desktop_have_window_manager()
 {
+    [[ "$1" != scripted ]] || { [[ -x "$DESKTOP_SCRIPTED_WM" ]]; return; }
     command -v "$1" >/dev/null || return 1
     case $1 in
     xfwm4 | mutter | kwin_x11) command -v dbus-daemon >/dev/null ;;
@@ -269,6 +272,8 @@ desktop_start_window_manager()
         printf '#!/bin/sh\nexit 0\n' >"$DESKTOP_WORK/fluxbox-bin/fbsetbg"
         chmod +x "$DESKTOP_WORK/fluxbox-bin/fbsetbg"
         command=(env "PATH=$DESKTOP_WORK/fluxbox-bin:$PATH" fluxbox) ;;
+    # The tests' own (scripted_wm.cpp): what real ones do now and then, every time.
+    scripted) command=("$DESKTOP_SCRIPTED_WM") ;;
     *) desktop_fail "no window manager $wm known to the tests" ;;
     esac
     case $wm in

@@ -1,0 +1,252 @@
+// A window manager of the tests' own, which does every time what real ones
+// do only now and then. It draws no frame: it says the frame's margins in
+// _NET_FRAME_EXTENTS, as EWMH window managers do (Qt reads them there), and
+// its work area leaves a panel of 30 pixels at the top of the screen. A
+// window's client area stands where the window asked for it.
+//
+// The window's title, when it is shown, says what is done with it:
+// - "Frame given late": shown without margins; they are given once the
+//   window, shown, has asked for a place or size;
+// - "Frame changed": shown with margins, which are changed once the window,
+//   shown, has asked for a place or size, as fluxbox changes them;
+// - "Busy": shown only once it has asked for another size meanwhile, as by a
+//   window manager busy framing it: it gets that size but stays where it was
+//   when it asked to be shown, and is told so;
+// - any other: shown with margins at once.
+// Every other request of a window is granted, and the window told where it stands.
+// It runs until the X server ends.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Margins {
+    long left, right, top, bottom;
+};
+
+// As _NET_FRAME_EXTENTS orders them: left, right, top, bottom.
+constexpr Margins Given{4, 6, 21, 5};
+constexpr Margins Changed{7, 3, 26, 8};
+constexpr int PanelHeight = 30;
+
+enum class Script { Plain, FrameGivenLate, FrameChanged, Busy };
+
+struct Managed {
+    Script script = Script::Plain;
+    bool mapped = false;
+    // The script's step after the window's first request once shown, done.
+    bool stepped = false;
+};
+
+Display* display;
+Window root;
+std::map<Window, Managed> windows;
+
+Atom Intern(const char* name)
+{
+    return XInternAtom(display, name, False);
+}
+
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    // A window may be gone before its request is served.
+    return 0;
+}
+
+bool otherManager = false;
+int NoteOtherManager(Display*, XErrorEvent*)
+{
+    otherManager = true;
+    return 0;
+}
+
+std::string Title(Window window)
+{
+    XTextProperty property;
+    std::string title;
+    if (XGetTextProperty(display, window, &property, Intern("_NET_WM_NAME")) ||
+        XGetWMName(display, window, &property)) {
+        if (property.value)
+            title.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+        XFree(property.value);
+    }
+    return title;
+}
+
+Script ScriptOf(const std::string& title)
+{
+    if (title == "Frame given late")
+        return Script::FrameGivenLate;
+    if (title == "Frame changed")
+        return Script::FrameChanged;
+    if (title == "Busy")
+        return Script::Busy;
+    return Script::Plain;
+}
+
+void SetMargins(Window window, const Margins& margins)
+{
+    const long extents[] = {margins.left, margins.right, margins.top, margins.bottom};
+    XChangeProperty(display, window, Intern("_NET_FRAME_EXTENTS"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(extents), 4);
+}
+
+void Map(Window window, Managed& managed)
+{
+    const long state[] = {NormalState, None};
+    XChangeProperty(display, window, Intern("WM_STATE"), Intern("WM_STATE"), 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(state), 2);
+    XMapWindow(display, window);
+    managed.mapped = true;
+}
+
+// Tells the window where it stands, in the root's coordinates, as a window
+// manager does after it has served or refused a request.
+void Report(Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return;
+    XEvent event{};
+    event.xconfigure.type = ConfigureNotify;
+    event.xconfigure.event = window;
+    event.xconfigure.window = window;
+    event.xconfigure.x = attributes.x;
+    event.xconfigure.y = attributes.y;
+    event.xconfigure.width = attributes.width;
+    event.xconfigure.height = attributes.height;
+    event.xconfigure.border_width = attributes.border_width;
+    event.xconfigure.above = None;
+    event.xconfigure.override_redirect = False;
+    XSendEvent(display, window, False, StructureNotifyMask, &event);
+}
+
+void OnMapRequest(const XMapRequestEvent& request)
+{
+    Managed& managed = windows[request.window];
+    managed = Managed{ScriptOf(Title(request.window))};
+    switch (managed.script) {
+    case Script::FrameGivenLate:
+        Map(request.window, managed);
+        break;
+    case Script::Busy:
+        // Shown once it asks for another size.
+        break;
+    case Script::FrameChanged:
+    case Script::Plain:
+        SetMargins(request.window, Given);
+        Map(request.window, managed);
+        break;
+    }
+}
+
+// A busy window asking for another size before it is shown gets it where it
+// was when it asked to be shown, and is shown; whether it was.
+bool ShownBusy(const XConfigureRequestEvent& request, Managed& managed)
+{
+    XWindowAttributes attributes;
+    if (managed.script != Script::Busy || managed.mapped || !XGetWindowAttributes(display, request.window, &attributes))
+        return false;
+    const int width = request.value_mask & CWWidth ? request.width : attributes.width;
+    const int height = request.value_mask & CWHeight ? request.height : attributes.height;
+    if (width == attributes.width && height == attributes.height)
+        return false;
+    XResizeWindow(display, request.window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    Report(request.window);
+    SetMargins(request.window, Given);
+    Map(request.window, managed);
+    return true;
+}
+
+void OnConfigureRequest(const XConfigureRequestEvent& request)
+{
+    const auto found = windows.find(request.window);
+    if (found != windows.end() && ShownBusy(request, found->second))
+        return;
+    XWindowChanges changes{};
+    changes.x = request.x;
+    changes.y = request.y;
+    changes.width = request.width;
+    changes.height = request.height;
+    changes.border_width = request.border_width;
+    changes.sibling = request.above;
+    changes.stack_mode = request.detail;
+    XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
+    Report(request.window);
+    if (found == windows.end() || !found->second.mapped || found->second.stepped)
+        return;
+    found->second.stepped = true;
+    if (found->second.script == Script::FrameGivenLate)
+        SetMargins(request.window, Given);
+    else if (found->second.script == Script::FrameChanged)
+        SetMargins(request.window, Changed);
+}
+
+// Says to the X clients that a window manager runs, what it supports and the work area.
+void Announce()
+{
+    const Window check = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
+    for (const Window window : {root, check})
+        XChangeProperty(display, window, Intern("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&check), 1);
+    const char name[] = "scripted";
+    XChangeProperty(display, check, Intern("_NET_WM_NAME"), Intern("UTF8_STRING"), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(name), sizeof name - 1);
+    const Atom supported[] = {Intern("_NET_SUPPORTED"), Intern("_NET_SUPPORTING_WM_CHECK"),
+                              Intern("_NET_FRAME_EXTENTS"), Intern("_NET_WORKAREA")};
+    XChangeProperty(display, root, Intern("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(supported), sizeof supported / sizeof supported[0]);
+    const Screen* screen = DefaultScreenOfDisplay(display);
+    const long area[] = {0, PanelHeight, WidthOfScreen(screen), HeightOfScreen(screen) - PanelHeight};
+    XChangeProperty(display, root, Intern("_NET_WORKAREA"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(area), 4);
+}
+
+} // namespace
+
+int main()
+{
+    display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fputs("scripted window manager: no display\n", stderr);
+        return 2;
+    }
+    root = DefaultRootWindow(display);
+    XSetErrorHandler(NoteOtherManager);
+    XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+    XSync(display, False);
+    if (otherManager) {
+        std::fputs("scripted window manager: another window manager runs\n", stderr);
+        return 1;
+    }
+    XSetErrorHandler(IgnoreErrors);
+    Announce();
+    XSync(display, False);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        switch (event.type) {
+        case MapRequest:
+            OnMapRequest(event.xmaprequest);
+            break;
+        case ConfigureRequest:
+            OnConfigureRequest(event.xconfigurerequest);
+            break;
+        case UnmapNotify:
+            if (const auto found = windows.find(event.xunmap.window); found != windows.end())
+                found->second.mapped = false;
+            break;
+        case DestroyNotify:
+            windows.erase(event.xdestroywindow.window);
+            break;
+        default:
+            break;
+        }
+        XFlush(display);
+    }
+}

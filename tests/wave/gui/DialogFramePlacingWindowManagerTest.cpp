@@ -1,0 +1,111 @@
+// Runs on an X server under the tests' scripted window manager
+// (tests/desktop/placing_follows_frames_given_late_or_changed.sh starts both);
+// skipped elsewhere. The window manager does every time what real ones do now
+// and then: it gives a window's frame margins late, changes them a moment
+// after giving them, or frames a window where it was when it asked to be
+// shown rather than where it asked to be meanwhile. A window's title tells it
+// which (tests/desktop/scripted_wm.cpp). What the window system reports of the
+// window is checked: its client area, and so the corner of its frame.
+#include "wave/window/gui/DialogFramePlacing.h"
+
+#include "support/gui/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Long enough for a sanitized program on a loaded machine; a wait that never
+// ends fails the test here.
+constexpr int Bound = 60000;
+
+// The margins the window manager gives, and those it changes them to.
+const QMargins Given(4, 21, 6, 5);
+const QMargins Changed(7, 26, 3, 8);
+
+struct ScriptedWindowManager : ::testing::Test {
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariable("DESKTOP_WINDOW_MANAGER") != "scripted")
+            GTEST_SKIP() << "runs under the tests' scripted window manager only";
+    }
+};
+
+// Whether the window is placed: no placer waits for its frame any more.
+bool Placed(const QWidget& window)
+{
+    return window.findChildren<QObject*>("DialogFramePlacer", Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+// Whether the window stands where the program put it, as the X server reports.
+bool Answered(const QWidget& window)
+{
+    return window.windowHandle()->geometry() == window.geometry();
+}
+
+QPoint Offset(const QMargins& margins)
+{
+    return {margins.left(), margins.top()};
+}
+
+} // namespace
+
+// A window manager busy framing a window gives it the size asked for
+// meanwhile but leaves it where it was when it asked to be shown. The widget
+// still takes itself to stand where it was put; the window is asked again all
+// the same, as the window system reports it elsewhere.
+TEST_F(ScriptedWindowManager, AWindowFramedWhereItWasShownIsPutAtItsPlace)
+{
+    QWidget window;
+    window.setWindowTitle("Busy");
+    const QRect area = window.screen()->availableGeometry();
+    window.setGeometry(QRect(area.topLeft() + QPoint(100, 80), QSize(900, 640)));
+    window.show();
+    // Placed as a project opened at the start places the main window: shown, not framed yet.
+    const QRect client(area.topLeft() + QPoint(300, 200), QSize(700, 500));
+    PlaceWindowOnScreen(window, client);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, Bound));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Placed(window); }, Bound));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->geometry() == client; }, Bound))
+        << ::testing::PrintToString(window.windowHandle()->geometry());
+}
+
+// Margins changed a moment after they were given are followed: the frame
+// stands inside the work area by the margins it has at last.
+TEST_F(ScriptedWindowManager, AWindowIsPlacedAgainWhenItsFrameChanges)
+{
+    QWidget window;
+    window.setWindowTitle("Frame changed");
+    const QRect area = window.screen()->availableGeometry();
+    PlaceWindowOnScreen(window, QRect(area.topLeft(), QSize(400, 300)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, Bound));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Placed(window) && window.windowHandle()->frameMargins() == Changed && Answered(window); },
+        Bound));
+    EXPECT_EQ(window.windowHandle()->geometry(), QRect(area.topLeft() + Offset(Changed), QSize(400, 300)));
+}
+
+// A window shown and exposed but not framed yet is not taken for framed by a
+// placing started then (a project opened just as the window shows): the
+// placing waits for the margins and keeps the frame inside the work area.
+TEST_F(ScriptedWindowManager, APlacingStartedWhileTheWindowWaitsForItsFrameWaitsForIt)
+{
+    QWidget window;
+    window.setWindowTitle("Frame given late");
+    const QRect area = window.screen()->availableGeometry();
+    PlaceWindowOnScreen(window, QRect(area.center(), QSize(400, 300)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, Bound));
+    ASSERT_TRUE(window.windowHandle()->frameMargins().isNull());
+    PlaceWindowOnScreen(window, QRect(area.topLeft(), QSize(400, 300)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Placed(window) && window.windowHandle()->frameMargins() == Given && Answered(window); },
+        Bound));
+    EXPECT_EQ(window.windowHandle()->geometry(), QRect(area.topLeft() + Offset(Given), QSize(400, 300)));
+}
