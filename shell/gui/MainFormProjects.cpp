@@ -53,8 +53,10 @@ void Place(QWidget& widget, const TWindowPlacement& placement, bool onScreen)
 {
     // A window that is maximised already stays so: restored and maximised again
     // at once, a window manager may see no change of size to report, and the
-    // window went on drawing at its normal size inside the maximised frame.
-    if (placement.State == windowStateMaximized && widget.isMaximized())
+    // window went on drawing at its normal size inside the maximised frame. A
+    // document window that the area maximised as it opened (the active one
+    // was) still takes its normal place.
+    if (onScreen && placement.State == windowStateMaximized && widget.isMaximized())
         return;
     widget.showNormal();
     if (onScreen && placement.State == windowStateMaximized) {
@@ -268,7 +270,8 @@ std::vector<TFileUnit*> TMainFormProjects::ProjectDocuments() const
 TWindowPlacement TMainFormProjects::GetWindowPlacement(const TFileUnit& unit) const
 {
     TMDIChildQuarbel* window = WindowOf(unit);
-    return window ? PlacementOf(window->geometry(), *window) : TWindowPlacement{};
+    // Maximised or minimised, it comes back to its normal place.
+    return window ? PlacementOf(window->NormalGeometry(), *window) : TWindowPlacement{};
 }
 
 void TMainFormProjects::SetWindowPlacement(TFileUnit& unit, const TWindowPlacement& placement)

@@ -821,10 +821,11 @@ desktop_wave()
 # LEFT TOP WIDTH HEIGHT"); each ITEM a shown dialog with its numbers
 # ("DlgEditName LEFT TOP WIDTH", "DlgMusTree LEFT TOP WIDTH HEIGHT") or a
 # document window ("Music FILE", "Wave FILE", Normal unless a state follows:
-# "Music FILE Maximized"), the last one active.
+# "Music FILE Maximized"; 600 x 300 at 0, 0 unless its numbers follow the
+# state: "Music FILE Maximized 40 30 400 250"), the last one active.
 desktop_project()
 {
-    local file=$1 state item words names=(Left Top Width Height) n frame
+    local file=$1 state item words names=(Left Top Width Height) n frame numbers
     read -r -a frame <<<"$2"
     state=${frame[0]}
     frame=("${frame[@]:1}")
@@ -851,7 +852,11 @@ desktop_project()
             read -r -a words <<<"$item"
             [[ "${words[0]}" == Dlg* ]] && continue
             printf '  <Window>\n    <%s>\n      <File>%s</File>\n    </%s>\n' "${words[0]}" "${words[1]}" "${words[0]}"
-            printf '    <Left>0</Left>\n    <Top>0</Top>\n    <Width>600</Width>\n    <Height>300</Height>\n'
+            numbers=("${words[@]:3}")
+            ((${#numbers[@]} == 4)) || numbers=(0 0 600 300)
+            for ((n = 0; n < 4; ++n)); do
+                printf '    <%s>%s</%s>\n' "${names[n]}" "${numbers[n]}" "${names[n]}"
+            done
             printf '    <%s />\n  </Window>\n' "${words[2]:-Normal}"
         done
         printf '</Project>\n'

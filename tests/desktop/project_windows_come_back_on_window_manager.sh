@@ -10,7 +10,8 @@
 # - max and max-big: one stored maximised comes up maximised and stays so;
 #   taken out of it by the window manager, it comes to its stored normal
 #   place and size fitted inside the work area as a normal one is, its title
-#   bar included; a document window stored maximised inside it is kept so.
+#   bar included; a document window stored maximised inside it (music in
+#   max, wave in max-big) is kept so, with its stored normal place.
 # Leaving the program then stores what was shown. In the second round the
 # window manager is busy (held) until the program has asked for its window
 # (but kwin_x11, see start); in the third the dialogs come with a project
@@ -149,6 +150,8 @@ maximised_comes_back()
 
 music=$DESKTOP_WORK/parts.qbm
 desktop_music "$music"
+wave=$DESKTOP_WORK/take.wav
+desktop_wave "$wave"
 project=$DESKTOP_WORK/windows.qbp
 declare -A title=([DlgSelZoom]="Select and Zoom" [DlgMusStave]="Music Staves" [DlgMusTree]="Music Parts"
     [DlgEditName]="Edit Name")
@@ -190,13 +193,16 @@ for ((round = 1; round <= ROUNDS; ++round)); do
             fail "normal: File > Exit stored $dialog as \"$saved\", it was shown at ${place[$dialog]} ${stored[$dialog]:-}"
     done
 
-    # max, a document window maximised inside it.
-    desktop_project "$project" "Maximized 300 200 700 500" "Music $music Maximized"
+    # max, a music window maximised inside it, kept with its normal place.
+    desktop_project "$project" "Maximized 300 200 700 500" "Music $music Maximized 40 30 400 250"
     start max "$project"
     maximised_comes_back max "300 200 700 500"
     exit_stores max "$project" Maximized "300 200 700 500" close
     [[ "$(desktop_saved_state "$project" Window)" == Maximized ]] ||
         fail "max: File > Exit stored the document window as $(desktop_saved_state "$project" Window), it was maximised"
+    [[ "$(desktop_saved_numbers "$project" Window)" == "40 30 400 250" ]] ||
+        fail "max: File > Exit stored the maximised document window at $(desktop_saved_numbers "$project" Window)," \
+            "its normal place is 40 30 400 250"
     desktop_stop
 
     desktop_start 0 1280x800 "$WM"
@@ -211,11 +217,15 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     shown=$(desktop_client "$MAIN")
     exit_stores big "$project" Normal "$shown"
 
-    # max-big
-    desktop_project "$project" "Maximized 0 0 1600 1000"
+    # max-big, a wave window maximised inside it, kept with its normal place.
+    desktop_project "$project" "Maximized 0 0 1600 1000" "Wave $wave Maximized 60 50 420 260"
     start max-big "$project"
     maximised_comes_back max-big inside
-    exit_stores max-big "$project" Maximized "$NORMAL"
+    exit_stores max-big "$project" Maximized "$NORMAL" close
+    [[ "$(desktop_saved_state "$project" Window) $(desktop_saved_numbers "$project" Window)" == \
+        "Maximized 60 50 420 260" ]] ||
+        fail "max-big: File > Exit stored the maximised wave window as $(desktop_saved_state "$project" Window)" \
+            "$(desktop_saved_numbers "$project" Window), its normal place is 60 50 420 260"
     desktop_stop
 done
 echo "$WM: $ROUNDS rounds of every case held"

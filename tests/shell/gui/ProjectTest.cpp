@@ -3,7 +3,9 @@
 #include "support/gui/QtPrinters.h"
 #include "tests/shell/FaultyProjectDisk.h"
 
+#include "music/document/UnitMuz.h"
 #include "platform/RecordingMessageService.h"
+#include "shell/DocumentKind.h"
 #include "shell/FileDialogs.h"
 #include "shell/ModelessDialogs.h"
 #include "shell/ProjectDisk.h"
@@ -11,6 +13,7 @@
 #include "shell/ProjectSave.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormFiles.h"
+#include "shell/gui/MainFormMusic.h"
 #include "shell/gui/MainFormProjects.h"
 #include "wave/StereoSound.h"
 #include "wave/WaveFile.h"
@@ -106,6 +109,16 @@ struct Project : ::testing::Test {
         for (QMdiSubWindow* window : of.MdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder))
             if (auto* wave = qobject_cast<TMDIChildWave*>(window); wave && !wave->IsClosing())
                 result.push_back(wave);
+        return result;
+    }
+
+    // Every document window, the first made first.
+    std::vector<TMDIChildQuarbel*> DocumentWindows() const
+    {
+        std::vector<TMDIChildQuarbel*> result;
+        for (QMdiSubWindow* window : form.MdiArea()->subWindowList(QMdiArea::CreationOrder))
+            if (auto* child = qobject_cast<TMDIChildQuarbel*>(window); child && !child->IsClosing())
+                result.push_back(child);
         return result;
     }
 
@@ -573,6 +586,168 @@ TEST_F(Project, AMaximisedWindowComesBackMaximised)
     EXPECT_EQ(form.ActiveWaveWindow(), Windows().back());
     EXPECT_EQ(Windows()[0]->GetUnitName(), "Drums");
     EXPECT_FALSE(Windows()[0]->isMaximized());
+}
+
+namespace {
+
+// The middle of a document window's title bar.
+QPoint TitleBar(const QMdiSubWindow& window)
+{
+    return {window.width() / 2, window.widget()->y() / 2};
+}
+
+// Brings the mouse over the widget's point. Qt drops a move to where the
+// mouse is already: it comes from next door.
+void Hover(QWidget& widget, QPoint at)
+{
+    QTest::mouseMove(&widget, at + QPoint(1, 0));
+    QTest::mouseMove(&widget, at);
+}
+
+// Presses the left button over the widget's point, drags it as far as by and
+// lets go, as a user does; the widget moves or resizes itself on the way.
+void Drag(QWidget& widget, QPoint from, QPoint by)
+{
+    Hover(widget, from);
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+    const QPoint corner = widget.pos();
+    QTest::mouseMove(&widget, from + by);
+    // Let go where the mouse is on the widget, which may have moved under it.
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, from + by - (widget.pos() - corner));
+}
+
+} // namespace
+
+// A document window maximised or minimised is saved with the place and size it
+// comes back to, by every save of the project, whether the program or the
+// user's mouse gave it that place.
+TEST_F(Project, ADocumentWindowOutOfNormalComesBackToItsNormalPlace)
+{
+    enum Left { maximised, minimised };
+    enum Saved { bySave, byExport, byExit };
+    const struct {
+        const char* what;
+        uint8_t kind;
+        bool byMouse; // moved and resized by the user
+        Left left;
+        Saved saved;
+    } cases[] = {
+        {"a wave maximised, saved", documentKindWave, false, maximised, bySave},
+        {"a music maximised, saved", documentKindMusic, false, maximised, bySave},
+        {"a wave moved and resized, maximised, saved at exit", documentKindWave, true, maximised, byExit},
+        {"a music moved and resized, maximised, exported", documentKindMusic, true, maximised, byExport},
+        {"a wave minimised, exported", documentKindWave, false, minimised, byExport},
+        {"a music moved and resized, minimised, saved at exit", documentKindMusic, true, minimised, byExit},
+    };
+    for (const auto& c : cases) {
+        const std::string saved = folder.File(std::string(c.what) + ".qbp");
+        SaveAsProject(saved);
+        TMDIChildQuarbel* window = c.kind == documentKindWave
+                                       ? OpenFile(folder.File("take.wav"), 500, 5)
+                                       : dynamic_cast<TMDIChildQuarbel*>(form.Music().NewMusic()->GetWindow());
+        ASSERT_NE(window, nullptr) << c.what;
+        window->setGeometry(40, 30, 400, 250);
+        if (c.byMouse) {
+            Drag(*window, TitleBar(*window), {30, 20});
+            Drag(*window, {window->width() - 2, window->height() - 2}, {50, 40});
+            ASSERT_EQ(window->geometry(), QRect(70, 50, 450, 290)) << c.what;
+        }
+        const QRect normal = window->geometry();
+        if (c.left == maximised) {
+            Hover(*window, TitleBar(*window));
+            QTest::mouseDClick(window, Qt::LeftButton, {}, TitleBar(*window));
+            // A double click ends with its button let go.
+            QTest::mouseRelease(window, Qt::LeftButton, {}, TitleBar(*window));
+            ASSERT_TRUE(window->isMaximized()) << c.what;
+        } else {
+            window->showMinimized();
+        }
+        // The area then changes size, as when the main window is maximised.
+        form.resize(form.width() + 100, form.height() + 60);
+
+        std::string reopened = saved;
+        if (c.saved == byExit) {
+            ASSERT_TRUE(form.close()) << c.what;
+            form.show();
+        } else if (c.saved == byExport) {
+            answer = reopened = folder.File(std::string(c.what) + " exported.qbp");
+            form.Execute(A::ProjectExport);
+        } else {
+            form.Execute(A::ProjectSave);
+        }
+        CloseAll();
+        form.Projects().OpenProject(reopened);
+        ASSERT_EQ(DocumentWindows().size(), 1u) << c.what;
+        TMDIChildQuarbel* again = DocumentWindows()[0];
+        EXPECT_EQ(again->GetKind(), c.kind) << c.what;
+        EXPECT_EQ(again->isMaximized(), c.left == maximised) << c.what;
+        EXPECT_EQ(again->isMinimized(), c.left == minimised) << c.what;
+        again->showNormal();
+        EXPECT_EQ(again->geometry(), normal) << c.what;
+        form.Execute(A::ProjectClose);
+        CloseAll();
+    }
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
+}
+
+// The normal places a project gives its maximised and minimised document
+// windows stay through a save of what it opened; taken out of maximised or
+// minimised, each window comes back there.
+TEST_F(Project, StoredNormalPlacesOfDocumentWindowsStayThroughASave)
+{
+    StopFlag stop = 0;
+    const std::string wave = folder.File("take.wav");
+    ASSERT_TRUE(WriteWaveFile(&stop, wave, *Ramp(500, 5), 0, 500));
+    TUnitMuz unit("x", "");
+    unit.NewMusic();
+    const std::string music = folder.File("tune.qbm");
+    ASSERT_TRUE(unit.SaveMusic(music));
+    struct Stored {
+        std::string element;
+        QRect normal;
+        std::string state;
+    };
+    const struct {
+        const char* what;
+        std::vector<Stored> windows;
+    } cases[] = {
+        {"a wave maximised", {{"Wave", {40, 30, 400, 250}, "Maximized"}}},
+        {"a music minimised", {{"Music", {60, 50, 420, 260}, "Minimized"}}},
+        {"a wave and a music maximised",
+         {{"Wave", {40, 30, 400, 250}, "Maximized"}, {"Music", {60, 50, 420, 260}, "Maximized"}}},
+    };
+    auto number = [](const char* name, int value) {
+        return std::string("<") + name + ">" + std::to_string(value) + "</" + name + ">";
+    };
+    for (const auto& c : cases) {
+        std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE Project_v9_1>\n\n<Project><Version>9.1</Version>"
+                           "<Frame><Left>0</Left><Top>0</Top><Width>900</Width><Height>700</Height><Normal/></Frame>"
+                           "<ModelessDialogs/>";
+        for (const Stored& w : c.windows)
+            text += "<Window><" + w.element + "><File>" + (w.element == "Wave" ? wave : music) + "</File></" +
+                    w.element + ">" + number("Left", w.normal.x()) + number("Top", w.normal.y()) +
+                    number("Width", w.normal.width()) + number("Height", w.normal.height()) + "<" + w.state +
+                    "/></Window>";
+        WriteWholeFile(project, text + "</Project>");
+        form.Projects().OpenProject(project);
+        form.Execute(A::ProjectSave);
+        form.Execute(A::ProjectClose);
+        CloseAll();
+
+        form.Projects().OpenProject(project);
+        const std::vector<TMDIChildQuarbel*> windows = DocumentWindows();
+        ASSERT_EQ(windows.size(), c.windows.size()) << c.what;
+        // The area keeps its active window, the last, maximised.
+        EXPECT_EQ(windows.back()->isMaximized(), c.windows.back().state == "Maximized") << c.what;
+        for (size_t n = 0; n < windows.size(); ++n) {
+            EXPECT_EQ(windows[n]->isMinimized(), c.windows[n].state == "Minimized") << c.what;
+            windows[n]->showNormal();
+            EXPECT_EQ(windows[n]->geometry(), c.windows[n].normal) << c.what << ", window " << n;
+        }
+        form.Execute(A::ProjectClose);
+        CloseAll();
+    }
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
 }
 
 // A main window placed by a project saved on a larger screen lands inside the

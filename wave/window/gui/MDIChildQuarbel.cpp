@@ -8,6 +8,15 @@
 
 #include <QCloseEvent>
 
+namespace {
+
+bool StandsNormal(Qt::WindowStates states)
+{
+    return !(states & (Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
+} // namespace
+
 TMDIChildQuarbel::TMDIChildQuarbel(MainFormGuiAccess& mainForm) : QMdiSubWindow(nullptr), Main(mainForm)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -81,6 +90,25 @@ void TMDIChildQuarbel::FormClose()
     if (Main.CountChildWindows() == 1)
         Main.NoWindowActivated();
     Main.SetClosingWindow(this);
+}
+
+QRect TMDIChildQuarbel::NormalGeometry() const
+{
+    return StandsNormal(windowState()) || !KeptNormal.isValid() ? geometry() : KeptNormal;
+}
+
+bool TMDIChildQuarbel::event(QEvent* event)
+{
+    // Asked to leave normal, the window still stands at its normal place: the
+    // area moves it only once this change reaches it. Moves and resizes tell
+    // no normal place: the area resizes a maximised window with its state
+    // cleared for the moment, and sets it again after (an override).
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (!change->isOverride() && StandsNormal(change->oldState()))
+            KeptNormal = geometry();
+    }
+    return QMdiSubWindow::event(event);
 }
 
 void TMDIChildQuarbel::closeEvent(QCloseEvent* event)

@@ -46,6 +46,10 @@ public:
     void SetZoomOutCursor() { SetCursor(7); }
     int CurrentCursor() const { return CursorNumber; }
 
+    // The place and size the window has when neither maximised nor minimised:
+    // where it comes back to, and what a project keeps of it.
+    QRect NormalGeometry() const;
+
     // Whether the document must be saved before it may close; each kind tests it.
     virtual bool NeedsSaving() const { return false; }
     // Yes to the save question: the main window's save of this kind. The window
@@ -69,6 +73,7 @@ public:
     virtual void FormClose();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     MainFormGuiAccess& Main;
@@ -77,4 +82,6 @@ protected:
 private:
     TFileUnit* FileUnit = nullptr;
     bool Closing = false;
+    // Where the window stood when it last left normal.
+    QRect KeptNormal;
 };
