@@ -387,6 +387,24 @@ desktop_run_holding_wm()
         desktop_fail "the main window did not show"
 }
 
+# desktop_gui_tests PROGRAM FILTER WHAT: runs the GUI test program's tests of
+# the filter on the display or compositor this test started; fails saying
+# WHAT when they fail, or when any was skipped (they did not find it).
+desktop_gui_tests()
+{
+    local tests
+    tests=$(dirname "$DESKTOP_PROGRAM")/tests/$1
+    [[ -x "$tests" ]] || desktop_fail "no GUI test program $tests: build the tests"
+    "$tests" --gtest_filter="$2" --gtest_brief=0 >"$DESKTOP_WORK/program.log" 2>&1 || {
+        cat "$DESKTOP_WORK/program.log" >&2
+        desktop_fail "$3 failed"
+    }
+    grep -E '^\[ +(OK|SKIPPED) ' "$DESKTOP_WORK/program.log"
+    if grep -q '^\[  SKIPPED \]' "$DESKTOP_WORK/program.log"; then
+        desktop_fail "$3 did not run"
+    fi
+}
+
 desktop_window_made()
 {
     local id

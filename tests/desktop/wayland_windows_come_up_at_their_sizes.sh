@@ -7,13 +7,11 @@
 # Wayland platform is not installed.
 source "$(dirname "$0")/desktop_session.sh"
 
-TESTS=$(dirname "$DESKTOP_PROGRAM")/tests/test_shell_gui
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 if ! command -v weston >/dev/null || ! compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null; then
     echo "SKIPPED: weston or Qt's Wayland platform (qt6-wayland) is not installed (packages-test.txt lists them)"
     exit 77
 fi
-[[ -x "$TESTS" ]] || desktop_fail "no GUI test program $TESTS: build the tests"
 
 desktop_own_environment
 setpriv --pdeathsig KILL weston --backend=headless-backend.so --socket=quarbel-wayland --idle-time=0 \
@@ -23,11 +21,4 @@ desktop_poll "$DESKTOP_BOUND" test -S "$XDG_RUNTIME_DIR/quarbel-wayland" ||
     desktop_fail "weston did not start; it said: $(tail -n 20 "$DESKTOP_WORK/weston.log")"
 unset DISPLAY
 export WAYLAND_DISPLAY=quarbel-wayland QT_QPA_PLATFORM=wayland
-"$TESTS" --gtest_filter='States/Wayland.*' --gtest_brief=0 >"$DESKTOP_WORK/program.log" 2>&1 || {
-    cat "$DESKTOP_WORK/program.log" >&2
-    desktop_fail "the Wayland tests failed"
-}
-grep -E '^\[ +(OK|SKIPPED) ' "$DESKTOP_WORK/program.log"
-if grep -q '^\[  SKIPPED \]' "$DESKTOP_WORK/program.log"; then
-    desktop_fail "the Wayland tests did not run on the compositor"
-fi
+desktop_gui_tests test_shell_gui 'States/Wayland.*' "the Wayland tests on the compositor"

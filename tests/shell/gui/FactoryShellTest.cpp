@@ -17,6 +17,7 @@
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/ModelessDialogsQt.h"
 #include "tests/factory/FactoryTestSupport.h"
+#include "tests/shell/gui/OpenWindows.h"
 #include "wave/MonoSound.h"
 #include "wave/document/UnitWave.h"
 #include "wave/gui/MDIChildWave.h"
@@ -110,14 +111,7 @@ struct FactoryShellTest : ::testing::Test {
         });
     }
 
-    std::vector<TMDIChildQuarbel*> Windows() const
-    {
-        std::vector<TMDIChildQuarbel*> result;
-        for (QMdiSubWindow* window : form.MdiArea()->subWindowList(QMdiArea::CreationOrder))
-            if (auto* child = qobject_cast<TMDIChildQuarbel*>(window); child && !child->IsClosing())
-                result.push_back(child);
-        return result;
-    }
+    std::vector<TMDIChildQuarbel*> Windows() const { return OpenWindows<TMDIChildQuarbel>(*form.MdiArea()); }
 
     RecordingMessageService messages;
     TempFolder folder;

@@ -24,6 +24,7 @@
 #include "shell/gui/DlgWaveFileProp.h"
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/ModelessDialogsQt.h"
+#include "tests/shell/gui/OpenWindows.h"
 #include "wave/MonoSound.h"
 #include "wave/document/UnitWave.h"
 #include "wave/document/WaveFileProps.h"
@@ -142,21 +143,13 @@ struct MusicShell : ::testing::Test {
         QApplication::processEvents();
     }
 
-    std::vector<TMDIChildMuz*> MusicWindows() const
-    {
-        std::vector<TMDIChildMuz*> result;
-        for (QMdiSubWindow* window : form.MdiArea()->subWindowList(QMdiArea::CreationOrder))
-            if (auto* music = qobject_cast<TMDIChildMuz*>(window); music && !music->IsClosing())
-                result.push_back(music);
-        return result;
-    }
+    std::vector<TMDIChildMuz*> MusicWindows() const { return OpenWindows<TMDIChildMuz>(*form.MdiArea()); }
 
     std::vector<std::string> WindowNames() const
     {
         std::vector<std::string> names;
-        for (QMdiSubWindow* window : form.MdiArea()->subWindowList(QMdiArea::CreationOrder))
-            if (auto* child = qobject_cast<TMDIChildQuarbel*>(window); child && !child->IsClosing())
-                names.push_back(child->GetUnitName());
+        for (const TMDIChildQuarbel* child : OpenWindows<TMDIChildQuarbel>(*form.MdiArea()))
+            names.push_back(child->GetUnitName());
         return names;
     }
 

@@ -16,6 +16,7 @@
 #include "shell/gui/MainFormPlayers.h"
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/ModelessDialogsQt.h"
+#include "tests/shell/gui/OpenWindows.h"
 #include "wave/MainFormAccess.h"
 #include "wave/document/WaveFileProps.h"
 
@@ -57,14 +58,7 @@ struct PlayersCommandsTest : ::testing::Test {
     }
     ~PlayersCommandsTest() override { SetDialogScript(previousScript); }
 
-    std::vector<TMDIChildDlgPlayers*> Windows() const
-    {
-        std::vector<TMDIChildDlgPlayers*> result;
-        for (QMdiSubWindow* window : form.MdiArea()->subWindowList(QMdiArea::CreationOrder))
-            if (auto* players = qobject_cast<TMDIChildDlgPlayers*>(window); players && !players->IsClosing())
-                result.push_back(players);
-        return result;
-    }
+    std::vector<TMDIChildDlgPlayers*> Windows() const { return OpenWindows<TMDIChildDlgPlayers>(*form.MdiArea()); }
 
     // A players file of one player of that name.
     std::string SavedSet(const std::string& fileName, const std::string& player)

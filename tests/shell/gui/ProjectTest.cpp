@@ -15,6 +15,7 @@
 #include "shell/gui/MainFormFiles.h"
 #include "shell/gui/MainFormMusic.h"
 #include "shell/gui/MainFormProjects.h"
+#include "tests/shell/gui/OpenWindows.h"
 #include "wave/StereoSound.h"
 #include "wave/WaveFile.h"
 #include "wave/document/UnitWave.h"
@@ -105,22 +106,11 @@ struct Project : ::testing::Test {
 
     static std::vector<TMDIChildWave*> WindowsOf(const TMainForm& of)
     {
-        std::vector<TMDIChildWave*> result;
-        for (QMdiSubWindow* window : of.MdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder))
-            if (auto* wave = qobject_cast<TMDIChildWave*>(window); wave && !wave->IsClosing())
-                result.push_back(wave);
-        return result;
+        return OpenWindows<TMDIChildWave>(*of.MdiArea(), QMdiArea::ActivationHistoryOrder);
     }
 
     // Every document window, the first made first.
-    std::vector<TMDIChildQuarbel*> DocumentWindows() const
-    {
-        std::vector<TMDIChildQuarbel*> result;
-        for (QMdiSubWindow* window : form.MdiArea()->subWindowList(QMdiArea::CreationOrder))
-            if (auto* child = qobject_cast<TMDIChildQuarbel*>(window); child && !child->IsClosing())
-                result.push_back(child);
-        return result;
-    }
+    std::vector<TMDIChildQuarbel*> DocumentWindows() const { return OpenWindows<TMDIChildQuarbel>(*form.MdiArea()); }
 
     std::vector<Shown> Show() const { return Show(form); }
 

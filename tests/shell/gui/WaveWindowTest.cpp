@@ -6,6 +6,7 @@
 #include "shell/AudioPlayer.h"
 #include "shell/gui/DlgWaveFileProp.h"
 #include "shell/gui/MainForm.h"
+#include "tests/shell/gui/OpenWindows.h"
 #include "wave/MainFormAccess.h"
 #include "wave/MonoSound.h"
 #include "wave/StereoSound.h"
@@ -88,14 +89,7 @@ struct WaveWindowTest : ::testing::Test {
         form.UpdateActions();
     }
 
-    std::vector<TMDIChildWave*> Windows() const
-    {
-        std::vector<TMDIChildWave*> result;
-        for (QMdiSubWindow* window : form.MdiArea()->subWindowList(QMdiArea::CreationOrder))
-            if (auto* wave = qobject_cast<TMDIChildWave*>(window); wave && !wave->IsClosing())
-                result.push_back(wave);
-        return result;
-    }
+    std::vector<TMDIChildWave*> Windows() const { return OpenWindows<TMDIChildWave>(*form.MdiArea()); }
 
     void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
