@@ -53,23 +53,48 @@ std::string FolderOnTheWayError(const std::filesystem::path& path)
 
 } // namespace
 
-CommandLineKind ChooseCommandLineKind(const std::string& fileName)
+namespace {
+
+// The extension of the file-name component in lower case; the whole
+// component when it has no dot.
+std::string LowerExtension(const std::string& component, size_t dot)
 {
-    if (fileName.empty())
-        return CommandLineKind::None;
-    std::string component = FileNameComponent(fileName);
-    size_t dot = component.rfind('.');
-    if (dot == std::string::npos)
-        ShowMessage("Cannot read the file: \"" + fileName + "\" File has no extension", "File Error",
-                    MsgIcon::Information);
     std::string extension = dot == std::string::npos ? component : component.substr(dot + 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+} // namespace
+
+CommandLineKind CommandLineKindOf(const std::string& fileName)
+{
+    if (fileName.empty())
+        return CommandLineKind::None;
+    const std::string component = FileNameComponent(fileName);
+    const size_t dot = component.rfind('.');
     // A name without a dot is refused even when it reads like an extension ("wav").
+    if (dot == std::string::npos)
+        return CommandLineKind::Invalid;
+    const std::string extension = LowerExtension(component, dot);
     for (const TExtensionKind& entry : Extensions)
-        if (dot != std::string::npos && extension == entry.extension)
+        if (extension == entry.extension)
             return entry.kind;
-    ShowMessage("Invalid extension \"" + extension + "\" used.", "File Error", MsgIcon::Information);
+    return CommandLineKind::Invalid;
+}
+
+CommandLineKind ChooseCommandLineKind(const std::string& fileName)
+{
+    const CommandLineKind kind = CommandLineKindOf(fileName);
+    if (kind != CommandLineKind::Invalid)
+        return kind;
+    const std::string component = FileNameComponent(fileName);
+    const size_t dot = component.rfind('.');
+    if (dot == std::string::npos)
+        ShowMessage("Cannot read the file: \"" + fileName + "\" File has no extension", "File Error",
+                    MsgIcon::Information);
+    ShowMessage("Invalid extension \"" + LowerExtension(component, dot) + "\" used.", "File Error",
+                MsgIcon::Information);
     return CommandLineKind::Invalid;
 }
 

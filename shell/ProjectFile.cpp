@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -257,30 +258,81 @@ void ReadModelessDialogsXml(TModelessDialogs& dialogs, const TXMLItem& element)
     }
 }
 
-TProjectReadResult ReadTokens(TProjectWorkspace& workspace, const TXMLToken& document, const std::string& version,
-                              const std::string& fileName, std::string& error)
+// What a Project element holds, read and checked before anything opens.
+struct TProjectLayout {
+    std::optional<TWindowPlacement> frame; // none after a bad number
+    const TXMLItem* dialogs = nullptr;
+    std::vector<TWindowEntry> windows;
+};
+
+bool ReadProjectLayout(TProjectWorkspace& workspace, const std::string& version, const TXMLItem& project,
+                       std::string& error, int32_t& line, int32_t& column, const std::string& projectFileName,
+                       TProjectLayout& layout)
+{
+    const TXMLItem* item = ExpectElement(project.GetFirst(), "Version")->GetNext();
+    // An old counter of unnamed windows; nothing of it is used.
+    if (IsElement(item, "NoNameCounter"))
+        item = item->GetNext();
+    const TXMLItem* frame = ExpectElement(item, "Frame");
+    item = item->GetNext();
+    if (version != "8.0" && version != "9.0") {
+        layout.dialogs = ExpectElement(item, "ModelessDialogs");
+        item = item->GetNext();
+    }
+
+    for (; item; item = item->GetNext()) {
+        TWindowEntry entry;
+        if (!ReadWindowEntry(workspace, item, entry, error, line, column))
+            return false;
+        if (!entry.tempNumber.empty() && !ProjectCopyBase(projectFileName, entry.tempNumber, entry.copyBase, error))
+            return Fail(entry.where, error, error, line, column);
+        layout.windows.push_back(std::move(entry));
+    }
+
+    TWindowPlacement framePlacement;
+    std::string frameError;
+    int32_t frameLine = 0;
+    int32_t frameColumn = 0;
+    if (ReadPlacementXml(frame->GetFirst(), framePlacement, frameError, frameLine, frameColumn))
+        layout.frame = framePlacement;
+    return true;
+}
+
+// The Project element of the tokens, matched into the holder by the grammar
+// of its version; null with the reason when they do not match.
+const TXMLItem* MatchProject(const TXMLToken& document, const std::string& version, TXMLComplexElement& holder,
+                             std::string& error)
 {
     if (document.GetTokenKind() == xmlTokenError) {
         error = document.GetErrorText();
-        return projectNotRead;
+        return nullptr;
     }
     const TDTDItemPtr grammar = GrammarOfVersion(version);
     if (!grammar) {
         error = BadVersion(version);
-        return projectNotRead;
+        return nullptr;
     }
-    TXMLComplexElement holder("");
     const TXMLToken* cursor = &document;
     bool fatal = false;
     if (!grammar->Match(holder, cursor, error, fatal))
-        return projectNotRead;
+        return nullptr;
     const TXMLItem* project = ExpectElement(holder.GetFirst(), "Project");
     // The token reader takes the last Version text anywhere; the element must agree.
     const TXMLItem* versionElement = ExpectElement(project->GetFirst(), "Version");
     if (versionElement->GetValue() != version) {
         error = BadVersion(versionElement->GetValue());
-        return projectNotRead;
+        return nullptr;
     }
+    return project;
+}
+
+TProjectReadResult ReadTokens(TProjectWorkspace& workspace, const TXMLToken& document, const std::string& version,
+                              const std::string& fileName, std::string& error)
+{
+    TXMLComplexElement holder("");
+    const TXMLItem* project = MatchProject(document, version, holder, error);
+    if (!project)
+        return projectNotRead;
     int32_t line = 0;
     int32_t column = 0;
     std::string message;
@@ -349,41 +401,34 @@ TProjectReadResult ReadProjectBytes(TProjectWorkspace& workspace, std::string_vi
     return ReadTokens(workspace, document, version, fileName, error);
 }
 
+std::optional<TWindowPlacement> ReadProjectFramePlacement(TProjectWorkspace& workspace, const std::string& fileName)
+{
+    std::string version;
+    TXMLToken document(fileName, version);
+    TXMLComplexElement holder("");
+    std::string error;
+    const TXMLItem* project = MatchProject(document, version, holder, error);
+    int32_t line = 0;
+    int32_t column = 0;
+    TProjectLayout layout;
+    if (!project || !ReadProjectLayout(workspace, version, *project, error, line, column, fileName, layout))
+        return std::nullopt;
+    return layout.frame;
+}
+
 bool CreateProjectWindows(TProjectWorkspace& workspace, const std::string& version, const TXMLItem& project,
                           std::string& error, int32_t& line, int32_t& column, const std::string& projectFileName)
 {
-    const TXMLItem* item = ExpectElement(project.GetFirst(), "Version")->GetNext();
-    // An old counter of unnamed windows; nothing of it is used.
-    if (IsElement(item, "NoNameCounter"))
-        item = item->GetNext();
-    const TXMLItem* frame = ExpectElement(item, "Frame");
-    item = item->GetNext();
-    const TXMLItem* dialogs = nullptr;
-    if (version != "8.0" && version != "9.0") {
-        dialogs = ExpectElement(item, "ModelessDialogs");
-        item = item->GetNext();
-    }
-
     // Every window is read and checked before anything changes.
-    std::vector<TWindowEntry> windows;
-    for (; item; item = item->GetNext()) {
-        TWindowEntry entry;
-        if (!ReadWindowEntry(workspace, item, entry, error, line, column))
-            return false;
-        if (!entry.tempNumber.empty() && !ProjectCopyBase(projectFileName, entry.tempNumber, entry.copyBase, error))
-            return Fail(entry.where, error, error, line, column);
-        windows.push_back(std::move(entry));
-    }
-
+    TProjectLayout layout;
+    if (!ReadProjectLayout(workspace, version, project, error, line, column, projectFileName, layout))
+        return false;
     // A bad number in the frame leaves the main window where it is.
-    TWindowPlacement framePlacement;
-    std::string frameError;
-    int32_t frameLine = 0;
-    int32_t frameColumn = 0;
-    if (ReadPlacementXml(frame->GetFirst(), framePlacement, frameError, frameLine, frameColumn))
-        workspace.SetFramePlacement(framePlacement);
-    if (dialogs)
-        ReadModelessDialogsXml(workspace.GetModelessDialogs(), *dialogs);
+    if (layout.frame)
+        workspace.SetFramePlacement(*layout.frame);
+    if (layout.dialogs)
+        ReadModelessDialogsXml(workspace.GetModelessDialogs(), *layout.dialogs);
+    const std::vector<TWindowEntry>& windows = layout.windows;
 
     // The names the open documents bear, kept as windows open, so that no
     // window's name is looked up by a walk over all the others.

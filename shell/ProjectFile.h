@@ -1,10 +1,12 @@
 #pragma once
+#include "shell/ProjectWorkspace.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-class TProjectWorkspace;
 class TXMLComplexElement;
 class TXMLItem;
 
@@ -35,6 +37,12 @@ TProjectReadResult ReadProjectFile(TProjectWorkspace& workspace, const std::stri
 // The same from the bytes of a project file held in memory; fileName places its copies.
 TProjectReadResult ReadProjectBytes(TProjectWorkspace& workspace, std::string_view bytes,
                                     const std::string& fileName, std::string& error);
+
+// The placement a read of the project file would give the main window, found
+// without opening or changing anything; none where the read would leave the
+// main window as it is (a file it cannot read or that does not match its
+// grammar, a bad number in the Frame, a Window refused before anything opens).
+std::optional<TWindowPlacement> ReadProjectFramePlacement(TProjectWorkspace& workspace, const std::string& fileName);
 
 // Walks a Project element that matched its version's grammar: every window is
 // checked before the frame is placed and the dialogs and windows are opened.

@@ -426,6 +426,11 @@ void TMainForm::Execute(ActionId id)
 
 // ---------------------------------------------------------------- program entry
 
+void TMainForm::ShowAtStart(const std::string& commandLineFile)
+{
+    projects->ShowMainForm(commandLineFile, [this, commandLineFile] { FormShow(commandLineFile); });
+}
+
 void TMainForm::FormShow(const std::string& commandLineFile)
 {
     if (commandLineFile.empty()) {

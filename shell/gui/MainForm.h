@@ -63,6 +63,9 @@ public:
     ~TMainForm() override;
 
     // ---- program entry ----
+    // Shows the main window at the program's start, and then opens the file
+    // named on the command line (FormShow).
+    void ShowAtStart(const std::string& commandLineFile);
     // Opens the file named on the command line (empty: none).
     void FormShow(const std::string& commandLineFile);
     TDocumentOpeners& Openers() { return openers; }

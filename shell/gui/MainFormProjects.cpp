@@ -2,6 +2,7 @@
 
 #include "foundation/commands/ActionId.h"
 #include "platform/MessageService.h"
+#include "shell/CommandLine.h"
 #include "shell/DocumentKindFiles.h"
 #include "shell/FileDialogs.h"
 #include "shell/ProjectDisk.h"
@@ -15,6 +16,7 @@
 #include "wave/window/gui/NormalGeometryKeeper.h"
 
 #include <QMdiArea>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -140,6 +142,25 @@ void TMainFormProjects::ProjectExportExecute()
 }
 
 // ---------------------------------------------------------------- open, save, close
+
+void TMainFormProjects::ShowMainForm(const std::string& commandLineFile, std::function<void()> shown)
+{
+    // Only looked at: the project is opened, and what is wrong with the name
+    // or the file said, once the window shows.
+    std::optional<TWindowPlacement> frame;
+    if (CommandLineKindOf(commandLineFile) == CommandLineKind::Project) {
+        std::error_code error;
+        const std::filesystem::path whole = std::filesystem::absolute(commandLineFile, error);
+        if (!error)
+            frame = ReadProjectFramePlacement(*this, whole.lexically_normal().string());
+    }
+    if (frame && frame->State == windowStateMaximized) {
+        ShowWindowMaximised(form, Bounds(*frame), std::move(shown));
+        return;
+    }
+    form.show();
+    QTimer::singleShot(0, &form, std::move(shown));
+}
 
 void TMainFormProjects::ForgetProject()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/ProjectWorkspace.h"
 
+#include <functional>
 #include <string>
 
 class TMainForm;
@@ -23,6 +24,12 @@ public:
     void ProjectCloseExecute();
     void ProjectSaveExecute();
     void ProjectExportExecute();
+
+    // Shows the main window at the program's start, then calls shown. A
+    // project named on the command line that will maximise the main window
+    // has it maximised from the first frame on, not shown at its normal
+    // place first.
+    void ShowMainForm(const std::string& commandLineFile, std::function<void()> shown);
 
     // Opens a project file; a project that cannot be written asks for a new
     // file to save into. A project that cannot be read leaves no project open.

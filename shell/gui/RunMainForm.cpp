@@ -7,7 +7,6 @@
 #include "shell/gui/MainForm.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int RunMainForm(const std::string& commandLineFile, QtMessageService* boxes)
 {
@@ -22,8 +21,7 @@ int RunMainForm(const std::string& commandLineFile, QtMessageService* boxes)
         QObject::connect(&mainForm, &TMainForm::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         if (boxes)
             boxes->SetParent(&mainForm);
-        mainForm.show();
-        QTimer::singleShot(0, &mainForm, [&mainForm, commandLineFile] { mainForm.FormShow(commandLineFile); });
+        mainForm.ShowAtStart(commandLineFile);
         result = QApplication::exec();
         if (boxes)
             boxes->SetParent(nullptr);

@@ -4,12 +4,14 @@
 # back (frames, work area). Every step waits for its effect before the next.
 # Everything started here goes when the test ends, however it ends.
 #
-# The test's arguments: the program, and the pointer probe (desktop_pointer_held,
-# built with the program; by default beside the program's tests).
+# The test's arguments: the program, the pointer probe (desktop_pointer_held)
+# and the map probe (desktop_maximised_on_map), built with the program; by
+# default beside the program's tests.
 set -euo pipefail
 
 DESKTOP_PROGRAM=${1:?the program to test}
 DESKTOP_PROBE=${2:-$(dirname "$DESKTOP_PROGRAM")/tests/desktop_pointer_held}
+DESKTOP_MAP_PROBE=${3:-$(dirname "$DESKTOP_PROBE")/desktop_maximised_on_map}
 # The tests' own window manager, built beside the probe.
 DESKTOP_SCRIPTED_WM=$(dirname "$DESKTOP_PROBE")/desktop_scripted_wm
 DESKTOP_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -27,6 +29,7 @@ DESKTOP_BUS=
 DESKTOP_WM_BUS=
 DESKTOP_PID=
 DESKTOP_STATUS=
+DESKTOP_MAP_WATCH=
 
 # desktop_supervise SCRIPT ARGUMENTS...: runs the test in a session of its
 # own and ends with its status. A test that overruns its time, or whose runner
@@ -134,7 +137,7 @@ desktop_end()
 desktop_stop()
 {
     local pid
-    for pid in "$DESKTOP_PID" "$DESKTOP_WM" "${DESKTOP_BUS:-}" "$DESKTOP_XVFB"; do
+    for pid in "$DESKTOP_MAP_WATCH" "$DESKTOP_PID" "$DESKTOP_WM" "${DESKTOP_BUS:-}" "$DESKTOP_XVFB"; do
         if [[ -n "$pid" ]]; then
             kill "$pid" 2>/dev/null || true
             # A window manager held by a test takes the signal once let go.
@@ -144,7 +147,7 @@ desktop_stop()
             wait "$pid" 2>/dev/null || true
         fi
     done
-    DESKTOP_PID= DESKTOP_WM= DESKTOP_BUS= DESKTOP_XVFB=
+    DESKTOP_MAP_WATCH= DESKTOP_PID= DESKTOP_WM= DESKTOP_BUS= DESKTOP_XVFB=
 }
 desktop_process_gone()
 {
@@ -204,6 +207,7 @@ desktop_need()
         command -v "$tool" >/dev/null || desktop_fail "$tool is missing: install the packages of packages.txt"
     done
     [[ -x "$DESKTOP_PROBE" ]] || desktop_fail "no pointer probe $DESKTOP_PROBE: build the program's target"
+    [[ -x "$DESKTOP_MAP_PROBE" ]] || desktop_fail "no map probe $DESKTOP_MAP_PROBE: build the program's target"
 }
 
 # desktop_start [BOTTOM [SIZE [WM]]]: a screen of SIZE (1600x1000 unless
@@ -403,6 +407,30 @@ desktop_gui_tests()
     if grep -q '^\[  SKIPPED \]' "$DESKTOP_WORK/program.log"; then
         desktop_fail "$3 did not run"
     fi
+}
+
+# desktop_watch_map TITLE MS: before the program starts, has the map probe
+# wait for the program's first window whose title begins with TITLE to be
+# mapped, and follow it from its map on; desktop_maximised_from_map then
+# tells whether it was maximised within MS milliseconds of its map.
+desktop_watch_map()
+{
+    "$DESKTOP_MAP_PROBE" "$1" "$2" >"$DESKTOP_WORK/map.log" 2>&1 &
+    DESKTOP_MAP_WATCH=$!
+    desktop_poll "$DESKTOP_BOUND" grep -q '^ready$' "$DESKTOP_WORK/map.log" || desktop_fail "the map probe did not start"
+}
+
+# desktop_maximised_from_map: once the window watched is shown, whether it was
+# maximised in time; DESKTOP_MAP_SEEN then says what the probe saw and when.
+desktop_maximised_from_map()
+{
+    local status=0
+    desktop_poll "$DESKTOP_BOUND" desktop_process_gone "$DESKTOP_MAP_WATCH" ||
+        desktop_fail "the map probe saw no window mapped"
+    wait "$DESKTOP_MAP_WATCH" || status=$?
+    DESKTOP_MAP_WATCH=
+    DESKTOP_MAP_SEEN=$(tail -n 1 "$DESKTOP_WORK/map.log")
+    return "$status"
 }
 
 desktop_window_made()

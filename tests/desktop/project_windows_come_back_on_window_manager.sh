@@ -7,7 +7,8 @@
 #   client area, its modeless dialogs at their places and sizes;
 # - big: one larger than the screen is cut to the work area, its frame and
 #   title bar inside;
-# - max and max-big: one stored maximised comes up maximised and stays so;
+# - max and max-big: one stored maximised is maximised from its map on
+#   (within MAP_MS of it, as the window manager shows it) and stays so;
 #   taken out of it by the window manager, it comes to its stored normal
 #   place and size fitted inside the work area as a normal one is, its title
 #   bar included; a document window stored maximised inside it (music in
@@ -21,6 +22,8 @@ source "$(dirname "$0")/desktop_session.sh"
 ROUNDS=${ROUNDS:-3}
 WM=${DESKTOP_WINDOW_MANAGER:-openbox}
 MAIN="Quarbel 9.1*"
+# A window maximised this soon after its map is seen maximised at once.
+MAP_MS=300
 
 if ! desktop_have_window_manager "$WM"; then
     echo "SKIPPED: the window manager $WM is not installed (packages-test.txt lists it)"
@@ -59,6 +62,17 @@ asks_for_place()
         [[ "$hints" == *"specified location: $1"* && "$hints" == *"specified size: $2"* ]] && return 0
     done
     return 1
+}
+
+# start_maximised CASE PROJECT: starts the program on a project that keeps
+# the main window maximised, which must be maximised from its map on.
+start_maximised()
+{
+    desktop_watch_map "${MAIN%\*}" "$MAP_MS"
+    start "$@"
+    desktop_maximised_from_map ||
+        fail "$1: the main window stored maximised was not maximised from its map on: $DESKTOP_MAP_SEEN"
+    echo "$WM, round $round, $1: $DESKTOP_MAP_SEEN"
 }
 
 # start CASE PROJECT ["LEFT, TOP" "WIDTH by HEIGHT"]: starts the program on
@@ -195,7 +209,7 @@ for ((round = 1; round <= ROUNDS; ++round)); do
 
     # max, a music window maximised inside it, kept with its normal place.
     desktop_project "$project" "Maximized 300 200 700 500" "Music $music Maximized 40 30 400 250"
-    start max "$project"
+    start_maximised max "$project"
     maximised_comes_back max "300 200 700 500"
     exit_stores max "$project" Maximized "300 200 700 500" close
     [[ "$(desktop_saved_state "$project" Window)" == Maximized ]] ||
@@ -219,7 +233,7 @@ for ((round = 1; round <= ROUNDS; ++round)); do
 
     # max-big, a wave window maximised inside it, kept with its normal place.
     desktop_project "$project" "Maximized 0 0 1600 1000" "Wave $wave Maximized 60 50 420 260"
-    start max-big "$project"
+    start_maximised max-big "$project"
     maximised_comes_back max-big inside
     exit_stores max-big "$project" Maximized "$NORMAL" close
     [[ "$(desktop_saved_state "$project" Window) $(desktop_saved_numbers "$project" Window)" == \

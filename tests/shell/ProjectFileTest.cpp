@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,40 @@ TEST_F(ProjectFile, ABadFrameNumberLeavesTheFrameAndReadsOn)
     ASSERT_EQ(Read(text), projectRead) << error;
     EXPECT_EQ(workspace.Frame, TWindowPlacement{});
     EXPECT_EQ(workspace.Documents.size(), 1u);
+    EXPECT_EQ(messages.Count(), 0u);
+}
+
+// The main window is shown at start by the frame the project will give it,
+// found before anything opens: exactly where the read places the frame.
+TEST_F(ProjectFile, TheFramePlacementIsFoundAsTheReadWouldPlaceItWithoutOpeningAnything)
+{
+    std::string maximised = Frame;
+    maximised.replace(maximised.find("<Normal />"), 10, "<Maximized />");
+    const std::string wave = WaveWindow("      <File>/x/a.wav</File>\n", "One");
+    std::string badFrame = Head("9.1") + maximised + "  <ModelessDialogs />\n" + wave + "</Project>\n";
+    badFrame.replace(badFrame.find("<Top>20</Top>"), 13, "<Top>high</Top>");
+    const std::optional<TWindowPlacement> placed = TWindowPlacement{10, 20, 800, 600, windowStateMaximized};
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<TWindowPlacement> frame;
+    } cases[] = {
+        {"9.1 with a window", Head("9.1") + maximised + "  <ModelessDialogs />\n" + wave + "</Project>\n", placed},
+        {"8.0", Head("8.0") + "  <NoNameCounter>x</NoNameCounter>\n" + maximised + wave + "</Project>\n", placed},
+        {"a bad number in the frame", badFrame, std::nullopt},
+        {"a bad number in a window", Head("9.1") + maximised + "  <ModelessDialogs />\n" +
+                                         WaveWindow("      <File>/x/b.wav</File>\n", "Two", "wide") + "</Project>\n",
+         std::nullopt},
+        {"not matching its grammar", Head("9.1") + maximised + wave + "</Project>\n", std::nullopt},
+        {"not a project", "RIFF", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(project, c.text);
+        EXPECT_EQ(ReadProjectFramePlacement(workspace, project), c.frame) << c.what;
+        EXPECT_TRUE(workspace.Documents.empty()) << c.what;
+        EXPECT_EQ(workspace.Frame, TWindowPlacement{}) << c.what;
+    }
+    EXPECT_EQ(ReadProjectFramePlacement(workspace, folder.File("none.qbp")), std::nullopt);
     EXPECT_EQ(messages.Count(), 0u);
 }
 

@@ -65,6 +65,9 @@ TEST(CommandLine, ExtensionChoosesTheKind)
     };
     for (const Case& c : cases) {
         RecordingMessageService messages;
+        // Looked at before the main window shows: the kind alone, quietly.
+        EXPECT_EQ(CommandLineKindOf(c.file), c.kind) << c.file;
+        EXPECT_EQ(messages.Count(), 0u) << c.file;
         EXPECT_EQ(ChooseCommandLineKind(c.file), c.kind) << c.file;
         std::vector<std::string> texts;
         for (const auto& shown : messages.All()) {

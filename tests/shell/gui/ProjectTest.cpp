@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTest>
@@ -558,6 +559,38 @@ TEST_F(Project, AMaximisedMainWindowStaysMaximisedWhileItsProjectOpens)
     QApplication::processEvents();
     form.Projects().OpenProject(project);
     EXPECT_TRUE(form.isMaximized());
+}
+
+// Started on a project that keeps the main window maximised, the program
+// shows it maximised, opens the project, and keeps the stored normal place
+// to save and to come back to. (Here nothing is known of frames before the
+// window shows: it is shown, then maximised once framed.)
+TEST(ProjectAtStart, AMainWindowStoredMaximisedComesUpMaximisedWithItsNormalPlace)
+{
+    RecordingMessageService messages;
+    TempFolder folder;
+    const std::string project = folder.File("Start.qbp");
+    const QRect normal(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(30, 40),
+                       QSize(300, 200));
+    const auto number = [](const char* tag, int value) {
+        return "    <" + std::string(tag) + ">" + std::to_string(value) + "</" + tag + ">\n";
+    };
+    WriteWholeFile(project, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                            "<!DOCTYPE Project_v9_1 SYSTEM \"Project_v9_1.dtd\">\n\n<Project>\n"
+                            "  <Version>9.1</Version>\n  <Frame>\n" +
+                                number("Left", normal.x()) + number("Top", normal.y()) +
+                                number("Width", normal.width()) + number("Height", normal.height()) +
+                                "    <Maximized />\n  </Frame>\n  <ModelessDialogs />\n</Project>\n");
+    TMainForm form;
+    form.ShowAtStart(project);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized() && form.GetProjectWriteFile() == project; }));
+    const TWindowPlacement kept = form.Projects().GetFramePlacement();
+    EXPECT_EQ(QRect(kept.Left, kept.Top, kept.Width, kept.Height), normal);
+    EXPECT_EQ(kept.State, windowStateMaximized);
+    form.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.geometry() == normal; }));
+    EXPECT_EQ(form.geometry(), normal);
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
 }
 
 TEST_F(Project, AMaximisedWindowComesBackMaximised)

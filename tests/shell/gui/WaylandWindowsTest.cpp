@@ -96,8 +96,8 @@ TEST_P(Wayland, AProjectsWindowsComeUpAtTheirStoredSizesAndLeavingStoresThem)
     const std::string state = GetParam();
     Write(project, Project(state.c_str()));
     TMainForm form;
-    form.show();
-    form.FormShow(project);
+    // As the program starts on it.
+    form.ShowAtStart(project);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, Bound));
     if (state == "Maximized") {
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, Bound)) << "not maximised";

@@ -47,6 +47,9 @@ TEST(NormalGeometryTrack, KeepsTheNormalPlaceWhateverTheOrderAWindowManagerRepor
     const std::vector<TrackCase> cases = {
         {"maximised by the program", {{S::Asked, Normal}, {S::MaximiseAsked, Normal}, {S::WhileMaximised, Maximised}},
          Normal},
+        {"put at its place before it was shown, and shown maximised: its moves are reported once it shows",
+         {{S::MaximiseAsked, Normal}, {S::WhileMaximised, Normal}, {S::WhileMaximised, Maximised}},
+         Normal},
         {"state, then place (openbox, mutter)",
          {{S::Asked, Normal}, {S::Maximise, Normal}, {S::WhileMaximised, Maximised}},
          Normal},

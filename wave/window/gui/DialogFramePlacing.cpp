@@ -1,5 +1,7 @@
 #include "wave/window/gui/DialogFramePlacing.h"
 
+#include "platform/qt/FrameExtents.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -354,6 +356,180 @@ DialogCornerRule DialogFramePlacingClientRule(QWidget& window, const QPoint& cli
     };
 }
 
+// A window mapped maximised: taken out of maximised, the window manager
+// brings it back to the place it was mapped at, or to one of its own: icewm
+// leaves it at the maximised place, kwin_x11 brings one that covered the area
+// back at a size of its own, and a place put by no frame, where none was
+// known before the map, may have the title bar above the screen (fluxbox).
+// The first time the window manager takes the window out of maximised, the
+// window is placed at its normal rectangle by the frame it has then, unless
+// it stands there already. A state the program asks for meanwhile ends the
+// wait.
+class TDialogFramePlacingComeBack : public QObject {
+public:
+    TDialogFramePlacingComeBack(QWidget& window, const QRect& normal) : QObject(&window), Window(window), Normal(normal)
+    {
+        Quiet.setSingleShot(true);
+        Quiet.setInterval(QuietMs);
+        connect(&Quiet, &QTimer::timeout, this, [this] { Look(); });
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool state = type == QEvent::WindowStateChange;
+        if (watched == &Window && state && !event->spontaneous())
+            Finish();
+        else if (watched == &Window && event->spontaneous() && (state || type == QEvent::Move || type == QEvent::Resize))
+            Follow(state);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The window manager reports the way back in steps, its margins among
+    // them, in an order of its own: the state first, then the maximised size
+    // at the normal place, then the normal margins and size (openbox); the
+    // state, then the place (kwin_x11); the place in steps, then the state
+    // (fluxbox). The window is looked at once the window manager has reported
+    // nothing for this long.
+    static constexpr int QuietMs = 150;
+
+    // The window manager reported a state or a place.
+    void Follow(bool state)
+    {
+        if (!IsNormal()) {
+            Back = false;
+            Quiet.stop();
+            return;
+        }
+        Back = Back || state;
+        if (Back)
+            Quiet.start();
+    }
+
+    void Look()
+    {
+        if (!IsNormal())
+            return;
+        // Where PlaceWindowOnScreen puts it by the frame it has now.
+        const QRect placed =
+            DialogFramePlacingFit(Window, DialogFramePlacingClientRule(Window, Normal.topLeft()),
+                                  DialogFramePlacingBounded(Window, Normal.size()), DialogFramePlacingGuess(Window));
+        if (Window.geometry() != placed)
+            PlaceWindowOnScreen(Window, Normal);
+        Finish();
+    }
+
+    bool IsNormal() const
+    {
+        return (Window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) == 0;
+    }
+
+    void Finish()
+    {
+        Quiet.stop();
+        Window.removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& Window;
+    const QRect Normal;
+    // Taken out of maximised by the window manager.
+    bool Back = false;
+    QTimer Quiet;
+};
+
+// The window put at its normal place by no frame and mapped maximised: the
+// window manager gives no frame before the map, and shows the window
+// maximised from its map on all the same.
+void DialogFramePlacingShowUnframed(QWidget& window, const QRect& normal)
+{
+    const QSize wanted = DialogFramePlacingBounded(window, normal.size());
+    DialogFramePlacingSet(window, DialogFramePlacingFit(window, DialogFramePlacingClientRule(window, normal.topLeft()),
+                                                        wanted, QMargins()));
+    window.showMaximized();
+    new TDialogFramePlacingComeBack(window, normal);
+}
+
+// Shows a window never shown yet maximised, its normal place put by the
+// frame margins its window manager was asked for before the map, once they
+// are given; what follows is done at the next turn of the event loop. Given
+// none within the wait, the window is only shown, as where nothing is known
+// of frames. It goes when done, and without showing the window when the
+// window was shown, hidden or closed meanwhile.
+class TDialogFramePlacingShow : public QObject {
+public:
+    TDialogFramePlacingShow(QWidget& window, const QRect& normal, DialogFramePlacingThen shown)
+        : QObject(&window), Window(window), Normal(normal), Shown(std::move(shown))
+    {
+        window.installEventFilter(this);
+        Asked.start();
+        Look();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == &Window && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Close)) {
+            Window.removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The window managers that answer do so within 0.2 s (metacity and
+    // mutter are the slowest); a busy one may take longer. Meanwhile nothing
+    // of the program is on the screen.
+    static constexpr int MarginsBoundMs = 1500;
+    static constexpr int MarginsLookMs = 10;
+
+    void Look()
+    {
+        const QWindow* handle = Window.windowHandle();
+        if (const std::optional<QMargins> frame = handle ? FrameExtents(*handle) : std::nullopt)
+            return Show(*frame);
+        if (Asked.hasExpired(MarginsBoundMs)) {
+            Window.removeEventFilter(this);
+            Window.show();
+            return Done();
+        }
+        QTimer::singleShot(MarginsLookMs, this, [this] { Look(); });
+    }
+
+    // Placed by the frame and maximised before it is mapped: the window
+    // manager maps it so.
+    void Show(const QMargins& frame)
+    {
+        Window.removeEventFilter(this);
+        const QPoint corner = Normal.topLeft() - QPoint(frame.left(), frame.top());
+        const DialogCornerRule rule = [this, corner](const QRect&, const QSize& framed) {
+            return DialogFrameCornerOnScreen(Window, corner, framed);
+        };
+        const QSize wanted = DialogFramePlacingBounded(Window, Normal.size());
+        DialogFramePlacingSet(Window, DialogFramePlacingFit(Window, rule, wanted, frame));
+        Window.showMaximized();
+        new TDialogFramePlacingComeBack(Window, Normal);
+        Done();
+    }
+
+    void Done()
+    {
+        if (DialogFramePlacingThen shown = std::exchange(Shown, {}))
+            QMetaObject::invokeMethod(&Window, std::move(shown), Qt::QueuedConnection);
+        deleteLater();
+    }
+
+    QWidget& Window;
+    const QRect Normal;
+    DialogFramePlacingThen Shown;
+    // Since the window manager was asked.
+    QElapsedTimer Asked;
+};
+
 } // namespace
 
 void KeepDialogNormal(QWidget& dialog)
@@ -399,6 +575,24 @@ void PlaceWindowMaximised(QWidget& window, const QRect& normal)
     // The placer that runs it is the window's own child.
     DialogFramePlacingStart(window, DialogFramePlacingClientRule(window, normal.topLeft()), normal.size(),
                             [&window] { window.showMaximized(); });
+}
+
+void ShowWindowMaximised(QWidget& window, const QRect& normal, std::function<void()> shown)
+{
+    window.winId();
+    switch (RequestFrameExtents(*window.windowHandle())) {
+    case FrameExtentsRequest::Asked:
+        new TDialogFramePlacingShow(window, normal, std::move(shown));
+        return;
+    case FrameExtentsRequest::AfterMap:
+        DialogFramePlacingShowUnframed(window, normal);
+        break;
+    case FrameExtentsRequest::Unknown:
+        window.show();
+        break;
+    }
+    if (shown)
+        QMetaObject::invokeMethod(&window, std::move(shown), Qt::QueuedConnection);
 }
 
 QPoint DialogFrameCorner(const QWidget& dialog)

@@ -52,11 +52,14 @@ void TNormalGeometryTrack::LeftNormal(const QRect& geometry, bool reported, bool
     // Asked by the program, the state came first.
     LeftByProgram = !reported;
     MaximisedAt.reset();
-    // Asked by the program, it is still at its normal place.
-    if (reported)
+    // Asked by the program, it is still at its normal place; a window not
+    // shown yet was put there with no move reported.
+    if (reported) {
         MovedWhileLeft(geometry, covers);
-    else
+    } else {
         Left.reset();
+        Add(geometry, Asked);
+    }
 }
 
 void TNormalGeometryTrack::MovedWhileLeft(const QRect& geometry, bool covers)

@@ -1,0 +1,161 @@
+#include "platform/qt/FrameExtents.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#endif
+
+#if QT_CONFIG(xcb)
+namespace {
+
+struct TFrameExtentsFree {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using TFrameExtentsReply = std::unique_ptr<Reply, TFrameExtentsFree>;
+
+xcb_connection_t* FrameExtentsConnection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection, const char* name)
+{
+    const TFrameExtentsReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The atoms of one connection, asked for once.
+struct TFrameAtoms {
+    xcb_atom_t supported, request, extents, check, name, utf8;
+};
+
+const TFrameAtoms& FrameAtoms(xcb_connection_t* connection)
+{
+    static xcb_connection_t* known = nullptr;
+    static TFrameAtoms atoms{};
+    if (known != connection) {
+        known = connection;
+        const auto atom = [connection](const char* name) { return FrameExtentsAtom(connection, name); };
+        atoms = {atom("_NET_SUPPORTED"), atom("_NET_REQUEST_FRAME_EXTENTS"), atom("_NET_FRAME_EXTENTS"),
+                 atom("_NET_SUPPORTING_WM_CHECK"), atom("_NET_WM_NAME"), atom("UTF8_STRING")};
+    }
+    return atoms;
+}
+
+TFrameExtentsReply<xcb_get_property_reply_t> FrameExtentsProperty(xcb_connection_t* connection, xcb_window_t window,
+                                                                   xcb_atom_t property, xcb_atom_t type,
+                                                                   uint32_t words)
+{
+    TFrameExtentsReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, words), nullptr));
+    return reply && reply->type == type ? std::move(reply) : nullptr;
+}
+
+xcb_window_t FrameExtentsRoot(xcb_connection_t* connection, xcb_window_t window)
+{
+    const TFrameExtentsReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+bool FrameExtentsListed(xcb_connection_t* connection, xcb_window_t root, const TFrameAtoms& atoms, xcb_atom_t wanted)
+{
+    const auto reply = FrameExtentsProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 4096);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int n = 0; n < count; ++n)
+        if (listed[n] == wanted)
+            return true;
+    return false;
+}
+
+std::string FrameExtentsManager(xcb_connection_t* connection, xcb_window_t root, const TFrameAtoms& atoms)
+{
+    const auto check = FrameExtentsProperty(connection, root, atoms.check, XCB_ATOM_WINDOW, 1);
+    if (!check || xcb_get_property_value_length(check.get()) != 4)
+        return {};
+    const xcb_window_t manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const auto name = FrameExtentsProperty(connection, manager, atoms.name, atoms.utf8, 64);
+    return name ? std::string(static_cast<const char*>(xcb_get_property_value(name.get())),
+                              static_cast<size_t>(xcb_get_property_value_length(name.get())))
+                : std::string();
+}
+
+// Whether the window manager gives the margins of a window not mapped yet
+// when asked. Measured with an unmapped window asking once, and waiting 2 s:
+// openbox, xfwm4 and icewm answer within 15 ms, metacity and mutter within
+// 170 ms; kwin_x11 (5.27) does not list the request in _NET_SUPPORTED and
+// gives the margins 0.1 s after the map; fluxbox (1.3.5) lists it but answers
+// none, whatever the event mask of the request, and gives the margins 20 to
+// 50 ms after the map. Asked, fluxbox would only keep the window from showing
+// until the wait is up.
+bool FrameExtentsBeforeMap(xcb_connection_t* connection, xcb_window_t root, const TFrameAtoms& atoms)
+{
+    return FrameExtentsListed(connection, root, atoms, atoms.request) &&
+           FrameExtentsListed(connection, root, atoms, atoms.extents) &&
+           FrameExtentsManager(connection, root, atoms) != "Fluxbox";
+}
+
+} // namespace
+#endif
+
+FrameExtentsRequest RequestFrameExtents(QWindow& window)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* connection = FrameExtentsConnection();
+    if (!connection)
+        return FrameExtentsRequest::Unknown;
+    const TFrameAtoms& atoms = FrameAtoms(connection);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = FrameExtentsRoot(connection, id);
+    if (root == XCB_WINDOW_NONE)
+        return FrameExtentsRequest::Unknown;
+    if (!FrameExtentsBeforeMap(connection, root, atoms))
+        return FrameExtentsRequest::AfterMap;
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atoms.request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return FrameExtentsRequest::Asked;
+#else
+    Q_UNUSED(window);
+    return FrameExtentsRequest::Unknown;
+#endif
+}
+
+std::optional<QMargins> FrameExtents(const QWindow& window)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* connection = FrameExtentsConnection();
+    if (!connection || !window.handle())
+        return std::nullopt;
+    const auto reply = FrameExtentsProperty(connection, static_cast<xcb_window_t>(window.winId()),
+                                FrameAtoms(connection).extents, XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
+                    static_cast<int>(extents[3]));
+#else
+    Q_UNUSED(window);
+    return std::nullopt;
+#endif
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QMargins>
+
+#include <optional>
+
+class QWindow;
+
+// The margins of the frame a window manager puts around a top-level window,
+// as it states them on X11 (_NET_FRAME_EXTENTS on the window). Elsewhere
+// (Wayland, offscreen) nothing is asked and nothing is known here: the window
+// system's own frame margins are all there is.
+
+// What a window manager does when asked for the margins of a frame before
+// the window is mapped.
+enum class FrameExtentsRequest {
+    Asked,    // it answers: FrameExtents reads them once it has
+    AfterMap, // an X11 window manager that gives them only once the window is mapped
+    Unknown,  // off X11: nothing is asked
+};
+
+// Asks the window manager, before it maps the window, for the margins of the
+// frame it will give it (_NET_REQUEST_FRAME_EXTENTS; the window is made for
+// it). The answer is then read by FrameExtents, and by QWindow::frameMargins()
+// once the window system has reported it.
+FrameExtentsRequest RequestFrameExtents(QWindow& window);
+
+// The margins the window manager has stated for the window's frame, none
+// included: a window manager that draws no frame states zeros (kwin_x11
+// without a decoration), which QWindow::frameMargins() does not tell from
+// margins not given yet. Nothing while it has stated none, and off X11.
+std::optional<QMargins> FrameExtents(const QWindow& window);
