@@ -11,6 +11,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <vector>
@@ -131,26 +132,37 @@ TEST(QtMessageService, ANameWiderThanTheScreenIsBrokenRatherThanCutOff)
 
 // A box is centred on its owner as it is shown, and again whenever the owner
 // moves or changes its size while it is up: a main window that the window
-// manager places after a start-up message came up takes the box along.
+// manager places after a start-up message came up takes the box along. The
+// owner moves only once the box is exposed and has centred itself again as
+// framed: where the box goes then is the owner's doing alone.
 TEST(QtMessageService, ABoxStaysCentredOnItsOwner)
 {
+    // The owner's frame corner and size: as shown, moved, resized, both. Each
+    // change is the move or the resize alone, as a user's drag is.
+    const QRect places[] = {{60, 50, 700, 500}, {300, 240, 700, 500}, {300, 240, 500, 300}, {200, 100, 900, 640}};
     QWidget owner;
-    owner.setGeometry(60, 50, 700, 500);
+    const auto place = [&](const QRect& at) {
+        owner.move(at.topLeft());
+        owner.resize(at.size());
+    };
+    place(places[0]);
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-    const QRect places[] = {{60, 50, 700, 500}, {300, 240, 700, 500}, {200, 100, 900, 640}};
     std::vector<std::pair<QRect, QRect>> seen; // the owner's frame and the box's
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || owner.geometry() != places[seen.size()])
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed() ||
+            QRect(owner.pos(), owner.size()) != places[seen.size()])
             return;
         seen.emplace_back(owner.frameGeometry(), box->frameGeometry());
         if (seen.size() == std::size(places)) {
             poll.stop();
             box->done(QMessageBox::Ok);
         } else {
-            owner.setGeometry(places[seen.size()]);
+            // The centring that the box's expose queued is done first.
+            QCoreApplication::sendPostedEvents();
+            place(places[seen.size()]);
         }
     });
     poll.start(0);
