@@ -433,6 +433,18 @@ desktop_maximised_from_map()
     return "$status"
 }
 
+# desktop_centred_on TITLE OWNER: whether the frame of the window TITLE is
+# centred on the frame of OWNER, to the odd pixel of their sizes.
+desktop_centred_on()
+{
+    local owner box
+    read -r -a box <<<"$(desktop_frame "$1")"
+    read -r -a owner <<<"$(desktop_frame "$2")"
+    ((${#owner[@]} == 4 && ${#box[@]} == 4)) || return 1
+    local dx=$((2 * box[0] + box[2] - 2 * owner[0] - owner[2])) dy=$((2 * box[1] + box[3] - 2 * owner[1] - owner[3]))
+    ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
+}
+
 desktop_window_made()
 {
     local id

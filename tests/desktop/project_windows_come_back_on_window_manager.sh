@@ -16,7 +16,8 @@
 # Leaving the program then stores what was shown. In the second round the
 # window manager is busy (held) until the program has asked for its window
 # (but kwin_x11, see start); in the third the dialogs come with a project
-# opened in the running program.
+# opened in the running program, after the File Error of one it cannot read
+# has come up centred on the main window.
 source "$(dirname "$0")/desktop_session.sh"
 
 ROUNDS=${ROUNDS:-3}
@@ -93,7 +94,10 @@ start()
     fi
 }
 
-# open_project FILE: Project > Open in the running program.
+# open_project FILE [broken]: Project > Open in the running program; with
+# "broken", a project that cannot be read: its File Error, shown in front of a
+# main window that stays where it is, comes up centred on it (framed after it
+# was first centred, by the margins its window manager gives it then).
 open_project()
 {
     desktop_keys "$MAIN" shift+alt+o
@@ -101,7 +105,15 @@ open_project()
     desktop_keys "Open Project" ctrl+a
     xdotool type --delay 0 "$1"
     xdotool key Return
-    desktop_poll "$DESKTOP_BOUND" desktop_window_shown "Quarbel 9.1 - $1*" || fail "the project $1 did not open"
+    if [[ "${2:-}" != broken ]]; then
+        desktop_poll "$DESKTOP_BOUND" desktop_window_shown "Quarbel 9.1 - $1*" || fail "the project $1 did not open"
+        return
+    fi
+    desktop_poll "$DESKTOP_BOUND" desktop_framed "File Error" || fail "the project $1 that cannot be read showed no File Error"
+    desktop_poll_holds "$DESKTOP_BOUND" desktop_centred_on "File Error" "$MAIN" ||
+        fail "the File Error's frame $(desktop_frame "File Error") is not centred on the main window's $(desktop_frame "$MAIN")"
+    desktop_keys "File Error" Return
+    desktop_poll "$DESKTOP_BOUND" desktop_window_gone "File Error" || fail "Return did not close the File Error"
 }
 
 fail()
@@ -163,6 +175,7 @@ maximised_comes_back()
 }
 
 music=$DESKTOP_WORK/parts.qbm
+echo "not a project" >"$DESKTOP_WORK/broken.qbp"
 desktop_music "$music"
 wave=$DESKTOP_WORK/take.wav
 desktop_wave "$wave"
@@ -188,6 +201,7 @@ for ((round = 1; round <= ROUNDS; ++round)); do
         start normal "$DESKTOP_WORK/alone.qbp"
         desktop_poll_holds "$DESKTOP_BOUND" client_is "300 200 700 500" ||
             fail "normal: the main window's client area is $(desktop_client "$MAIN"), the project stored 300 200 700 500"
+        open_project "$DESKTOP_WORK/broken.qbp" broken
         open_project "$project"
     else
         start normal "$project" "300, 200" "700 by 500"

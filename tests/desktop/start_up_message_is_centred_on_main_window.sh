@@ -8,25 +8,13 @@
 # stays where it is: centred again once it is framed.
 source "$(dirname "$0")/desktop_session.sh"
 
-# centred_on_main: whether the File Error's frame is centred on the main
-# window's, to the odd pixel of their sizes.
-centred_on_main()
-{
-    local main box
-    read -r -a main <<<"$(desktop_frame "Quarbel 9.1*")"
-    read -r -a box <<<"$(desktop_frame "File Error")"
-    ((${#main[@]} == 4 && ${#box[@]} == 4)) || return 1
-    local dx=$((2 * box[0] + box[2] - 2 * main[0] - main[2])) dy=$((2 * box[1] + box[3] - 2 * main[1] - main[3]))
-    ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
-}
-
 # expect_centred CASE: the File Error and the main window framed, the File
 # Error centred on the main window, and Return closes it.
 expect_centred()
 {
     desktop_poll "$DESKTOP_BOUND" desktop_framed "File Error" || desktop_fail "$1: no File Error came up"
     desktop_poll "$DESKTOP_BOUND" desktop_framed "Quarbel 9.1*" || desktop_fail "$1: the main window did not show"
-    desktop_poll_holds "$DESKTOP_BOUND" centred_on_main ||
+    desktop_poll_holds "$DESKTOP_BOUND" desktop_centred_on "File Error" "Quarbel 9.1*" ||
         desktop_fail "$1: the File Error's frame $(desktop_frame "File Error") is not centred on the main window's $(desktop_frame "Quarbel 9.1*")"
     desktop_keys "File Error" Return
     desktop_poll "$DESKTOP_BOUND" desktop_window_gone "File Error" || desktop_fail "$1: Return did not close the File Error"
