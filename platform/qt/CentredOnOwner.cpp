@@ -1,5 +1,7 @@
 #include "platform/qt/CentredOnOwner.h"
 
+#include "platform/qt/FrameMarginsWait.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
@@ -46,14 +48,10 @@ protected:
     }
 
 private:
-    // How long after the box is exposed its frame margins are looked at, and
-    // how often: some window managers (fluxbox, at times) give them only a
-    // moment after the expose. Centred without them, the frame would stand
-    // off the centre by half of them.
-    static constexpr int MarginsBoundMs = 1500;
-    static constexpr int MarginsLookMs = 10;
-
-    // Centred again whenever the margins are not those it was last centred by.
+    // Centred again whenever the margins are not those it was last centred by,
+    // for a while after the expose: some window managers (fluxbox, at times)
+    // give them only a moment after it, and centred without them the frame
+    // would stand off the centre by half of them.
     void LookAtFrame()
     {
         const QWindow* window = Box.windowHandle();
@@ -63,8 +61,8 @@ private:
             Used = margins;
             Centre();
         }
-        if (!Exposed.hasExpired(MarginsBoundMs))
-            QTimer::singleShot(MarginsLookMs, this, [this] { LookAtFrame(); });
+        if (!Exposed.hasExpired(FrameMarginsBoundMs))
+            QTimer::singleShot(FrameMarginsLookMs, this, [this] { LookAtFrame(); });
     }
 
     void WatchFraming()

@@ -1,6 +1,7 @@
 #include "wave/window/gui/DialogFramePlacing.h"
 
 #include "platform/qt/FrameExtents.h"
+#include "platform/qt/FrameMarginsWait.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -197,16 +198,6 @@ protected:
     }
 
 private:
-    // How long after the window is exposed its frame margins are looked at,
-    // and how often. Some window managers give them a moment after the window
-    // is shown, and fluxbox changes them once more; placed by none, or by the
-    // first, the frame would stand off its place by them. A window manager
-    // that frames no window (a tiling one, or none at all) never gives any:
-    // the window is then placed as framed by nothing once the time is up,
-    // which is right for it.
-    static constexpr int MarginsBoundMs = 1500;
-    static constexpr int MarginsLookMs = 10;
-
     void Watch()
     {
         QWindow* window = Dialog.windowHandle();
@@ -223,6 +214,8 @@ private:
         Window = nullptr;
     }
 
+    // Placed by no margins, or by the first of those fluxbox gives, the frame
+    // would stand off its place by them: looked at for a while after the expose.
     void PlaceAgain()
     {
         // Moved by the program since it was exposed, or hidden: gone already,
@@ -234,7 +227,7 @@ private:
             return;
         }
         const QMargins frame = DialogFramePlacingMargins(Dialog);
-        const bool early = !Exposed.hasExpired(MarginsBoundMs);
+        const bool early = !Exposed.hasExpired(FrameMarginsBoundMs);
         if (frame.isNull() && !Dialog.windowFlags().testFlag(Qt::FramelessWindowHint) && early)
             return LookAgain();
         if (!Used || *Used != frame) {
@@ -254,7 +247,7 @@ private:
         Finish();
     }
 
-    void LookAgain() { QTimer::singleShot(MarginsLookMs, this, [this] { PlaceAgain(); }); }
+    void LookAgain() { QTimer::singleShot(FrameMarginsLookMs, this, [this] { PlaceAgain(); }); }
 
     // Found no more, gone at the next turn of the event loop.
     void Finish()
@@ -481,23 +474,19 @@ protected:
     }
 
 private:
-    // The window managers that answer do so within 0.2 s (metacity and
-    // mutter are the slowest); a busy one may take longer. Meanwhile nothing
-    // of the program is on the screen.
-    static constexpr int MarginsBoundMs = 1500;
-    static constexpr int MarginsLookMs = 10;
-
+    // Looked at until given, or for a while; meanwhile nothing of the program
+    // is on the screen.
     void Look()
     {
         const QWindow* handle = Window.windowHandle();
         if (const std::optional<QMargins> frame = handle ? FrameExtents(*handle) : std::nullopt)
             return Show(*frame);
-        if (Asked.hasExpired(MarginsBoundMs)) {
+        if (Asked.hasExpired(FrameMarginsBoundMs)) {
             Window.removeEventFilter(this);
             Window.show();
             return Done();
         }
-        QTimer::singleShot(MarginsLookMs, this, [this] { Look(); });
+        QTimer::singleShot(FrameMarginsLookMs, this, [this] { Look(); });
     }
 
     // Placed by the frame and maximised before it is mapped: the window
