@@ -6,7 +6,7 @@
 #
 # The test's arguments: the program, the pointer probe (desktop_pointer_held)
 # and the map probe (desktop_maximised_on_map), built with the program; by
-# default beside the program's tests.
+# default beside the program's tests; "none" for a test that uses neither.
 set -euo pipefail
 
 DESKTOP_PROGRAM=${1:?the program to test}
@@ -206,6 +206,8 @@ desktop_need()
     for tool in Xvfb xdotool xwininfo xprop setpriv setsid; do
         command -v "$tool" >/dev/null || desktop_fail "$tool is missing: install the packages of packages.txt"
     done
+    # A look at the program alone (tools/check-program-starts) needs no probe.
+    [[ "$DESKTOP_PROBE" != none ]] || return 0
     [[ -x "$DESKTOP_PROBE" ]] || desktop_fail "no pointer probe $DESKTOP_PROBE: build the program's target"
     [[ -x "$DESKTOP_MAP_PROBE" ]] || desktop_fail "no map probe $DESKTOP_MAP_PROBE: build the program's target"
 }
