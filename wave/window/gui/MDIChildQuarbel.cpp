@@ -7,6 +7,7 @@
 #include "wave/window/gui/MainFormGuiAccess.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 namespace {
 
@@ -20,6 +21,14 @@ bool StandsNormal(Qt::WindowStates states)
 TMDIChildQuarbel::TMDIChildQuarbel(MainFormGuiAccess& mainForm) : QMdiSubWindow(nullptr), Main(mainForm)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The area maximises the window it activates when the active one was
+    // maximised, and takes that one out of maximised, unless told not to:
+    // told just before it looks, which this signal comes first for (the
+    // area connects to it when the window is added).
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        if (QMdiArea* area = mdiArea())
+            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !CanMaximise());
+    });
 }
 
 // The subclass has deleted the document already.
