@@ -21,10 +21,10 @@ bool StandsNormal(Qt::WindowStates states)
 TMDIChildQuarbel::TMDIChildQuarbel(MainFormGuiAccess& mainForm) : QMdiSubWindow(nullptr), Main(mainForm)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    // The area maximises the window it activates when the active one was
-    // maximised, and takes that one out of maximised, unless told not to:
-    // told just before it looks, which this signal comes first for (the
-    // area connects to it when the window is added).
+    // The area maximises a window it activates while another is maximised,
+    // and restores that one; a window of fixed size comes up normal in front
+    // of it instead. The area reads the option when this signal reaches it,
+    // after this window: it connects when the window is added.
     connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
         if (QMdiArea* area = mdiArea())
             area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !CanMaximise());
