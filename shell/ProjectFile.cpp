@@ -437,6 +437,7 @@ bool CreateProjectWindows(TProjectWorkspace& workspace, const std::string& versi
         if (!unit->GetName().empty())
             taken.insert(unit->GetName());
     std::string lastName;
+    std::vector<TFileUnit*> opened;
     for (const TWindowEntry& entry : windows) {
         error.clear();
         TFileUnit* unit = entry.files->OpenFromProject(entry.fileName, entry.copyBase, error);
@@ -448,10 +449,22 @@ bool CreateProjectWindows(TProjectWorkspace& workspace, const std::string& versi
             name.clear();
         }
         unit->SetName(name);
-        workspace.SetWindowPlacement(*unit, entry.placement);
-        entry.files->ProjectWindowPlaced(*unit);
+        // Each window opened takes the one before out of maximised: maximised
+        // only once all stand.
+        TWindowPlacement placement = entry.placement;
+        if (placement.State == windowStateMaximized)
+            placement.State = windowStateNormal;
+        workspace.SetWindowPlacement(*unit, placement);
+        opened.push_back(unit);
         lastName = name;
     }
+    // The area has one maximised window: the last stored so that can be.
+    for (size_t n = windows.size(); n-- > 0;)
+        if (windows[n].placement.State == windowStateMaximized && workspace.MaximiseWindow(*opened[n]))
+            break;
+    // Every window at its size, the wave panes take their split and zoom.
+    for (size_t n = 0; n < windows.size(); ++n)
+        windows[n].files->ProjectWindowPlaced(*opened[n]);
     workspace.UnitNameChanged(lastName);
     return true;
 }

@@ -37,7 +37,11 @@ public:
     // the same window active.
     virtual std::vector<TFileUnit*> ProjectDocuments() const = 0;
     virtual TWindowPlacement GetWindowPlacement(const TFileUnit& unit) const = 0;
+    // Places a window just opened, normal or minimised.
     virtual void SetWindowPlacement(TFileUnit& unit, const TWindowPlacement& placement) = 0;
+    // Maximises the window, its normal place kept, once every window of the
+    // project stands; false when it cannot be maximised (its size is fixed).
+    virtual bool MaximiseWindow(TFileUnit& unit) = 0;
 
     // The file commands and project parts of a document kind (1 wave, 2 music,
     // 3 factory, 4 players); null for a kind that is not built.

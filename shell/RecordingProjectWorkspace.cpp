@@ -132,6 +132,14 @@ void TRecordingProjectWorkspace::SetWindowPlacement(TFileUnit& unit, const TWind
     Recorded(unit).Placement = placement;
 }
 
+bool TRecordingProjectWorkspace::MaximiseWindow(TFileUnit& unit)
+{
+    if (FixedSizeKinds.count(unit.GetKind()))
+        return false;
+    Recorded(unit).Placement.State = windowStateMaximized;
+    return true;
+}
+
 TDocumentKindFiles* TRecordingProjectWorkspace::KindFiles(uint8_t kind)
 {
     if (kind >= built.size() || !built[kind])

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ public:
     std::vector<TFileUnit*> ProjectDocuments() const override;
     TWindowPlacement GetWindowPlacement(const TFileUnit& unit) const override;
     void SetWindowPlacement(TFileUnit& unit, const TWindowPlacement& placement) override;
+    bool MaximiseWindow(TFileUnit& unit) override;
     TDocumentKindFiles* KindFiles(uint8_t kind) override;
     void CloseAllWindowsQuietly() override { Documents.clear(); }
     void UnitNameChanged(const std::string& name) override { LastNameShown = name; }
@@ -86,6 +88,8 @@ public:
     std::string LastNameShown = "(none)";
     // Whether documents are read from their files and copies; else each reads as "<missing>".
     bool ReadsFiles = true;
+    // The kinds whose windows have a fixed size, and so cannot be maximised.
+    std::set<uint8_t> FixedSizeKinds;
 
 private:
     std::map<uint8_t, std::unique_ptr<TRecordingKindFiles>> kinds;

@@ -69,9 +69,8 @@ void Place(QWidget& widget, const TWindowPlacement& placement, bool onScreen)
         PlaceWindowOnScreen(widget, Bounds(placement));
     else
         widget.setGeometry(Bounds(placement));
-    if (placement.State == windowStateMaximized)
-        widget.showMaximized();
-    else if (placement.State == windowStateMinimized)
+    // A document window is maximised once all stand (MaximiseWindow).
+    if (placement.State == windowStateMinimized)
         widget.showMinimized();
 }
 
@@ -299,6 +298,22 @@ void TMainFormProjects::SetWindowPlacement(TFileUnit& unit, const TWindowPlaceme
 {
     if (TMDIChildQuarbel* window = WindowOf(unit))
         Place(*window, placement, false);
+}
+
+bool TMainFormProjects::MaximiseWindow(TFileUnit& unit)
+{
+    TMDIChildQuarbel* window = WindowOf(unit);
+    if (!window || !window->CanMaximise())
+        return false;
+    // Maximised, it becomes the active window. The windows activated after it
+    // that cannot be maximised stood in front of it, and stay there.
+    QMdiArea& area = *form.MdiArea();
+    const QList<QMdiSubWindow*> history = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    window->showMaximized();
+    for (qsizetype n = history.indexOf(window) + 1; n < history.size(); ++n)
+        if (auto* later = qobject_cast<TMDIChildQuarbel*>(history[n]); later && !later->CanMaximise())
+            area.setActiveSubWindow(later);
+    return true;
 }
 
 TDocumentKindFiles* TMainFormProjects::KindFiles(uint8_t kind)

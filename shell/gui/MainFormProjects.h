@@ -56,6 +56,7 @@ public:
     std::vector<TFileUnit*> ProjectDocuments() const override;
     TWindowPlacement GetWindowPlacement(const TFileUnit& unit) const override;
     void SetWindowPlacement(TFileUnit& unit, const TWindowPlacement& placement) override;
+    bool MaximiseWindow(TFileUnit& unit) override;
     TDocumentKindFiles* KindFiles(uint8_t kind) override;
     void CloseAllWindowsQuietly() override;
     void UnitNameChanged(const std::string& name) override;

@@ -120,6 +120,38 @@ TEST_F(ProjectFile, WhatIsWrittenReadsBackInTheSameOrder)
     EXPECT_EQ(again.LastNameShown, "Band");
 }
 
+// The area has one maximised window: of the windows stored maximised, the
+// last that can be is maximised once all are opened; the others come normal.
+TEST_F(ProjectFile, OnlyTheLastWindowStoredMaximisedThatCanBeIsMaximised)
+{
+    const TWindowState N = windowStateNormal, M = windowStateMaximized, m = windowStateMinimized;
+    const struct {
+        const char* what;
+        std::vector<std::pair<uint8_t, TWindowState>> stored;
+        std::vector<TWindowState> placed;
+    } cases[] = {
+        {"one among others", {{UnitKindWave, N}, {UnitKindMusic, M}, {UnitKindFactory, N}, {UnitKindPlayers, N}},
+         {N, M, N, N}},
+        {"the first", {{UnitKindMusic, M}, {UnitKindWave, N}, {UnitKindPlayers, N}}, {M, N, N}},
+        {"two", {{UnitKindWave, M}, {UnitKindMusic, M}, {UnitKindFactory, N}}, {N, M, N}},
+        {"the last of fixed size", {{UnitKindWave, N}, {UnitKindMusic, M}, {UnitKindPlayers, M}}, {N, M, N}},
+        {"only one of fixed size", {{UnitKindWave, N}, {UnitKindPlayers, M}}, {N, N}},
+        {"beside a minimised one", {{UnitKindWave, m}, {UnitKindMusic, M}, {UnitKindFactory, m}}, {m, M, m}},
+    };
+    for (const auto& c : cases) {
+        TRecordingProjectWorkspace stored;
+        for (const auto& [kind, state] : c.stored)
+            stored.Add(kind, "", "/x/document", "").Placement = {1, 2, 300, 200, state};
+        TRecordingProjectWorkspace opened;
+        opened.FixedSizeKinds = {UnitKindPlayers};
+        ASSERT_EQ(ReadProjectBytes(opened, Text(stored), project, error), projectRead) << c.what << ": " << error;
+        std::vector<TWindowState> placed;
+        for (const auto& document : opened.Documents)
+            placed.push_back(document->Placement.State);
+        EXPECT_EQ(placed, c.placed) << c.what;
+    }
+}
+
 TEST_F(ProjectFile, AnEmptyProjectOpensNothingAndHidesEveryDialog)
 {
     for (int kind = 0; kind < 4; ++kind)

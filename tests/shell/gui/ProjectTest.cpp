@@ -3,7 +3,10 @@
 #include "support/gui/QtPrinters.h"
 #include "tests/shell/FaultyProjectDisk.h"
 
+#include "factory/document/UnitSountory.h"
+#include "music/UnitPlayers.h"
 #include "music/document/UnitMuz.h"
+#include "music/gui/MDIChildDlgPlayers.h"
 #include "platform/RecordingMessageService.h"
 #include "shell/DocumentKind.h"
 #include "shell/FileDialogs.h"
@@ -29,10 +32,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -92,6 +98,63 @@ void PrintTo(const Shown& s, std::ostream* out)
 {
     *out << s.name << " [" << s.file << "] " << s.values << "/" << s.first << (s.changed ? " changed " : " saved ")
          << s.geometry.x() << "," << s.geometry.y() << " " << s.geometry.width() << "x" << s.geometry.height();
+}
+
+// A document window of a project: its document element, its normal place
+// and its state, as the project file keeps them.
+struct Stored {
+    std::string element;
+    QRect normal;
+    std::string state;
+
+    bool operator==(const Stored&) const = default;
+};
+
+void PrintTo(const Stored& s, std::ostream* out)
+{
+    *out << s.element << " " << s.normal.x() << "," << s.normal.y() << " " << s.normal.width() << "x"
+         << s.normal.height() << " " << s.state;
+}
+
+// The text between <tag> and </tag> from the offset on; empty when there is none.
+std::string Between(const std::string& text, const std::string& tag, size_t from = 0)
+{
+    const size_t start = text.find("<" + tag + ">", from);
+    if (start == std::string::npos)
+        return {};
+    const size_t begin = start + tag.size() + 2;
+    return text.substr(begin, text.find("</" + tag + ">", begin) - begin);
+}
+
+// The windows a project file keeps, in the file's order.
+std::vector<Stored> StoredWindows(const std::string& text)
+{
+    std::vector<Stored> windows;
+    for (size_t at = text.find("<Window>"); at != std::string::npos; at = text.find("<Window>", at + 1)) {
+        const std::string window = Between(text, "Window", at);
+        const size_t open = window.find('<') + 1;
+        Stored stored{window.substr(open, window.find('>', open) - open), {}, {}};
+        stored.normal = QRect(std::stoi(Between(window, "Left")), std::stoi(Between(window, "Top")),
+                              std::stoi(Between(window, "Width")), std::stoi(Between(window, "Height")));
+        for (const char* state : {"Normal", "Minimized", "Maximized"})
+            if (window.find("<" + std::string(state) + " />") != std::string::npos)
+                stored.state = state;
+        windows.push_back(stored);
+    }
+    return windows;
+}
+
+std::vector<Stored> ByElement(std::vector<Stored> windows)
+{
+    std::ranges::sort(windows, {}, &Stored::element);
+    return windows;
+}
+
+// The element a project keeps the window's document in.
+std::string ElementOf(const TMDIChildQuarbel& window)
+{
+    const char* const elements[] = {"", "Wave", "Music", "Factory", "PlayerSet"};
+    return window.GetKind() < std::size(elements) ? elements[window.GetKind()] : "";
 }
 
 struct Project : ::testing::Test {
@@ -162,6 +225,67 @@ struct Project : ::testing::Test {
         form.Execute(A::ProjectNew);
         ASSERT_EQ(form.GetProjectWriteFile(), fileName);
     }
+
+    // A file of a document of the element's kind, made once.
+    std::string DocumentFile(const std::string& element)
+    {
+        const std::map<std::string, std::string> names = {
+            {"Wave", "take.wav"}, {"Music", "tune.qbm"}, {"Factory", "tool.qbf"}, {"PlayerSet", "band.qby"}};
+        const std::string file = folder.File(names.at(element));
+        if (fs::exists(file))
+            return file;
+        if (element == "Wave") {
+            StopFlag stop = 0;
+            EXPECT_TRUE(WriteWaveFile(&stop, file, *Ramp(500, 5), 0, 500));
+        } else if (element == "Music") {
+            TUnitMuz unit("x", "");
+            unit.NewMusic();
+            EXPECT_TRUE(unit.SaveMusic(file));
+        } else if (element == "Factory") {
+            EXPECT_TRUE(TUnitSountory("x", "").SaveToFile(file));
+        } else {
+            TUnitPlayers set("x", "");
+            set.InitNewSet();
+            EXPECT_TRUE(set.SavePlayers(file));
+        }
+        return file;
+    }
+
+    // Writes the project of these windows in this order, as by hand: each
+    // names its document's own file.
+    void WriteProject(const std::vector<Stored>& windows)
+    {
+        auto number = [](const char* name, int value) {
+            return std::string("<") + name + ">" + std::to_string(value) + "</" + name + ">";
+        };
+        std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE Project_v9_1>\n\n<Project><Version>9.1</Version>"
+                           "<Frame><Left>0</Left><Top>0</Top><Width>900</Width><Height>700</Height><Normal/></Frame>"
+                           "<ModelessDialogs/>";
+        for (const Stored& w : windows)
+            text += "<Window><" + w.element + "><File>" + DocumentFile(w.element) + "</File></" + w.element + ">" +
+                    number("Left", w.normal.x()) + number("Top", w.normal.y()) + number("Width", w.normal.width()) +
+                    number("Height", w.normal.height()) + "<" + w.state + "/></Window>";
+        WriteWholeFile(project, text + "</Project>");
+    }
+
+    // What the area shows of each window, the first opened first: a window
+    // out of normal with the place it comes back to.
+    std::vector<Stored> Showing() const
+    {
+        std::vector<Stored> shown;
+        for (TMDIChildQuarbel* window : DocumentWindows())
+            shown.push_back({ElementOf(*window), window->NormalGeometry(),
+                             window->isMaximized() ? "Maximized"
+                             : window->isMinimized() ? "Minimized"
+                                                     : "Normal"});
+        return shown;
+    }
+
+    // The windows the project file keeps.
+    std::vector<Stored> Saved() const { return StoredWindows(ReadWholeFile(project)); }
+
+    static constexpr int FixedWidth = TMDIChildDlgPlayers::WindowWidth;
+    static constexpr int FixedHeight = TMDIChildDlgPlayers::WindowHeight;
 
     RecordingMessageService messages;
     TempFolder folder;
@@ -718,18 +842,6 @@ TEST_F(Project, ADocumentWindowOutOfNormalComesBackToItsNormalPlace)
 // minimised, each window comes back there.
 TEST_F(Project, StoredNormalPlacesOfDocumentWindowsStayThroughASave)
 {
-    StopFlag stop = 0;
-    const std::string wave = folder.File("take.wav");
-    ASSERT_TRUE(WriteWaveFile(&stop, wave, *Ramp(500, 5), 0, 500));
-    TUnitMuz unit("x", "");
-    unit.NewMusic();
-    const std::string music = folder.File("tune.qbm");
-    ASSERT_TRUE(unit.SaveMusic(music));
-    struct Stored {
-        std::string element;
-        QRect normal;
-        std::string state;
-    };
     const struct {
         const char* what;
         std::vector<Stored> windows;
@@ -739,19 +851,8 @@ TEST_F(Project, StoredNormalPlacesOfDocumentWindowsStayThroughASave)
         {"a wave and a music maximised",
          {{"Wave", {40, 30, 400, 250}, "Maximized"}, {"Music", {60, 50, 420, 260}, "Maximized"}}},
     };
-    auto number = [](const char* name, int value) {
-        return std::string("<") + name + ">" + std::to_string(value) + "</" + name + ">";
-    };
     for (const auto& c : cases) {
-        std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE Project_v9_1>\n\n<Project><Version>9.1</Version>"
-                           "<Frame><Left>0</Left><Top>0</Top><Width>900</Width><Height>700</Height><Normal/></Frame>"
-                           "<ModelessDialogs/>";
-        for (const Stored& w : c.windows)
-            text += "<Window><" + w.element + "><File>" + (w.element == "Wave" ? wave : music) + "</File></" +
-                    w.element + ">" + number("Left", w.normal.x()) + number("Top", w.normal.y()) +
-                    number("Width", w.normal.width()) + number("Height", w.normal.height()) + "<" + w.state +
-                    "/></Window>";
-        WriteWholeFile(project, text + "</Project>");
+        WriteProject(c.windows);
         form.Projects().OpenProject(project);
         form.Execute(A::ProjectSave);
         form.Execute(A::ProjectClose);
@@ -770,6 +871,117 @@ TEST_F(Project, StoredNormalPlacesOfDocumentWindowsStayThroughASave)
         form.Execute(A::ProjectClose);
         CloseAll();
     }
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
+}
+
+// The document area has one maximised window. A project's window stored
+// maximised is maximised once every window stands, wherever it stands in the
+// file (the last of several), and keeps its stored normal place; a players
+// window, whose size is fixed, is never maximised and stays in front of it as
+// the active window. Project Save then writes what is shown, and the saved
+// project opens the same.
+TEST_F(Project, TheWindowStoredMaximisedIsMaximisedWhereverItStands)
+{
+    const QRect wave(0, 0, 420, 260), music(440, 0, 420, 260), factory(20, 280, 400, 240),
+        players(60, 40, FixedWidth, FixedHeight);
+    const struct {
+        const char* what;
+        std::vector<Stored> windows;
+        const char* maximised; // the element of the window shown maximised, or none
+        const char* active;
+    } cases[] = {
+        {"a music maximised among others",
+         {{"Wave", wave, "Normal"}, {"Music", music, "Maximized"}, {"Factory", factory, "Normal"},
+          {"PlayerSet", players, "Normal"}},
+         "Music", "PlayerSet"},
+        {"the maximised music first",
+         {{"Music", music, "Maximized"}, {"Wave", wave, "Normal"}, {"Factory", factory, "Normal"},
+          {"PlayerSet", players, "Normal"}},
+         "Music", "PlayerSet"},
+        {"a wave and a music maximised",
+         {{"Wave", wave, "Maximized"}, {"Music", music, "Maximized"}, {"Factory", factory, "Normal"},
+          {"PlayerSet", players, "Normal"}},
+         "Music", "PlayerSet"},
+        // The players window stood in front of the music, the factory cannot.
+        {"the maximised music first, a factory last",
+         {{"Music", music, "Maximized"}, {"PlayerSet", players, "Normal"}, {"Factory", factory, "Normal"}},
+         "Music", "PlayerSet"},
+        {"the players maximised",
+         {{"Wave", wave, "Normal"}, {"Music", music, "Normal"}, {"PlayerSet", players, "Maximized"}}, nullptr,
+         "PlayerSet"},
+        {"a music and the players after it maximised",
+         {{"Wave", wave, "Normal"}, {"Music", music, "Maximized"}, {"PlayerSet", players, "Maximized"}}, "Music",
+         "PlayerSet"},
+    };
+    for (const auto& c : cases) {
+        WriteProject(c.windows);
+        // As shown: one window maximised, at most, the others normal at their places.
+        std::vector<Stored> shown = c.windows;
+        for (Stored& each : shown)
+            each.state = c.maximised && each.element == c.maximised ? "Maximized" : "Normal";
+        for (const char* opened : {"opened", "saved and opened again"}) {
+            form.Projects().OpenProject(project);
+            EXPECT_EQ(messages.Count(), 0u) << c.what << (messages.Count() ? messages.Last().text : "");
+            // The saved project lists the windows in the order they were active.
+            EXPECT_EQ(ByElement(Showing()), ByElement(shown)) << c.what << ", " << opened;
+            TMDIChildQuarbel* active = form.ActiveChild();
+            ASSERT_NE(active, nullptr) << c.what;
+            EXPECT_EQ(ElementOf(*active), c.active) << c.what << ", " << opened;
+            EXPECT_EQ(form.MdiArea()->subWindowList(QMdiArea::StackingOrder).back(), active)
+                << c.what << ", " << opened;
+
+            form.Execute(A::ProjectSave);
+            const std::vector<Stored> saved = Saved();
+            // The active window is written last.
+            ASSERT_EQ(saved.size(), shown.size()) << c.what;
+            EXPECT_EQ(saved.back().element, c.active) << c.what << ", " << opened;
+            EXPECT_EQ(ByElement(saved), ByElement(shown)) << c.what << ", " << opened;
+            form.Execute(A::ProjectClose);
+            CloseAll();
+        }
+    }
+}
+
+// A players window, whose size is fixed, is never maximised. Chosen from the
+// Window menu while a music is maximised, it comes up normal, framed, at its
+// place and in front, and the music stays maximised behind it, as the user
+// left it; Project Save keeps both so. Back to the music, it is maximised.
+TEST_F(Project, AFixedSizeWindowChosenOverAMaximisedOneComesUpNormalInFront)
+{
+    const std::vector<Stored> stored = {{"Wave", {0, 0, 420, 260}, "Normal"},
+                                        {"Factory", {20, 280, 400, 240}, "Normal"},
+                                        {"PlayerSet", {60, 40, FixedWidth, FixedHeight}, "Normal"},
+                                        {"Music", {440, 0, 420, 260}, "Maximized"}};
+    WriteProject(stored);
+    form.Projects().OpenProject(project);
+    ASSERT_EQ(Showing(), stored);
+    TMDIChildQuarbel* music = form.ActiveChild();
+    ASSERT_TRUE(music && ElementOf(*music) == "Music");
+    // Window > 3, the players window (the list is in the order the windows were made).
+    auto choose = [this](Qt::Key key) {
+        QMenu* windows = form.Menu("MenuWindow");
+        windows->popup(form.mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitFor([windows] { return QApplication::activePopupWidget() == windows; }));
+        QTest::keyClick(windows, key);
+    };
+    choose(Qt::Key_3);
+
+    TMDIChildQuarbel* players = form.ActiveChild();
+    ASSERT_TRUE(players && ElementOf(*players) == "PlayerSet");
+    EXPECT_FALSE(players->isMaximized());
+    EXPECT_EQ(players->geometry(), stored[2].normal);
+    // Framed: its title bar stands above what it shows.
+    EXPECT_GE(players->widget()->y(), players->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, players));
+    EXPECT_EQ(form.MdiArea()->subWindowList(QMdiArea::StackingOrder).back(), players);
+    EXPECT_TRUE(music->isMaximized());
+    EXPECT_EQ(music->geometry(), form.MdiArea()->viewport()->rect());
+
+    form.Execute(A::ProjectSave);
+    EXPECT_EQ(Saved(), (std::vector<Stored>{stored[0], stored[1], stored[3], stored[2]}));
+
+    choose(Qt::Key_4);
+    EXPECT_EQ(form.ActiveChild(), music);
+    EXPECT_TRUE(music->isMaximized());
     EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
 }
 

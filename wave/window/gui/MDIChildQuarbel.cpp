@@ -7,6 +7,7 @@
 #include "wave/window/gui/MainFormGuiAccess.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 namespace {
 
@@ -20,6 +21,14 @@ bool StandsNormal(Qt::WindowStates states)
 TMDIChildQuarbel::TMDIChildQuarbel(MainFormGuiAccess& mainForm) : QMdiSubWindow(nullptr), Main(mainForm)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The area maximises a window it activates while another is maximised,
+    // and restores that one; a window of fixed size comes up normal in front
+    // of it instead. The area reads the option when this signal reaches it,
+    // after this window: it connects when the window is added.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        if (QMdiArea* area = mdiArea())
+            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !CanMaximise());
+    });
 }
 
 // The subclass has deleted the document already.

@@ -46,6 +46,10 @@ public:
     void SetZoomOutCursor() { SetCursor(7); }
     int CurrentCursor() const { return CursorNumber; }
 
+    // A window whose size is fixed is never maximised: it keeps its frame and
+    // its place, in front of a maximised window when it is the active one.
+    bool CanMaximise() const { return minimumSize() != maximumSize(); }
+
     // The place and size the window has when neither maximised nor minimised:
     // where it comes back to, and what a project keeps of it.
     QRect NormalGeometry() const;
