@@ -307,8 +307,8 @@ desktop_session_bus()
 }
 
 # desktop_own_environment: openbox and the program see the test's own home,
-# XDG folders, locale and sound, and none of the settings that change the
-# program's geometry (scaling, font resolution, the desktop's Qt theme).
+# XDG folders, locale, fonts and sound, and none of the settings that change
+# the program's geometry (scaling, font resolution, the desktop's Qt theme).
 desktop_own_environment()
 {
     mkdir -p "$DESKTOP_WORK/home" "$DESKTOP_WORK/runtime"
@@ -322,6 +322,12 @@ desktop_own_environment()
     unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
     unset XAUTHORITY SESSION_MANAGER LANGUAGE
     export LC_ALL=C.UTF-8
+    # The tests' own fonts (tests/fonts.conf), for the program and the window
+    # manager alike: the dialogs, sized by their text, come out the same size
+    # whatever fonts the machine has installed.
+    sed "s|@QB_FONT_CACHE@|$DESKTOP_WORK/fontconfig|" "$DESKTOP_HERE/../fonts.conf" >"$DESKTOP_WORK/fonts.conf"
+    export FONTCONFIG_FILE=$DESKTOP_WORK/fonts.conf
+    unset FONTCONFIG_PATH FONTCONFIG_SYSROOT
     # No session bus: the program finds none rather than the caller's, and
     # starts none that would outlive the test.
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$DESKTOP_WORK/runtime/no-bus
