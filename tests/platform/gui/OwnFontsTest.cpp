@@ -10,7 +10,8 @@ TEST(OwnFonts, DefaultsAndFamiliesAreTheTestsOwn)
 {
     EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), "DejaVu Sans");
     EXPECT_EQ(QFontInfo(QFont("serif")).family().toStdString(), "DejaVu Serif");
-    EXPECT_EQ(QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family().toStdString(), "DejaVu Sans Mono");
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    EXPECT_EQ(QFontInfo(fixed).family().toStdString(), "DejaVu Sans Mono");
     QStringList families = QFontDatabase::families();
     families.sort();
     // The installed families of packages.txt, and the generic names Qt adds.
