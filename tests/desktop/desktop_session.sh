@@ -354,8 +354,30 @@ desktop_wm_ready()
 desktop_run()
 {
     desktop_launch "$@"
+    desktop_main_window_shown
+}
+
+# desktop_main_window_shown: waits for the program's main window; by then it
+# has laid out text, in the tests' own fonts only.
+desktop_main_window_shown()
+{
     desktop_poll "$DESKTOP_BOUND" desktop_window_shown "Quarbel 9.1*" ||
         desktop_fail "the main window did not show"
+    local foreign
+    foreign=$(desktop_foreign_fonts)
+    [[ -z "$foreign" ]] || desktop_fail "the program reads fonts other than the tests' own:" $foreign
+}
+
+# desktop_foreign_fonts: the font files and font caches the program has read
+# that are not the tests' own (the folders of their fonts.conf, its cache).
+desktop_foreign_fonts()
+{
+    local own file
+    own=$(sed -n 's|^ *<dir>\(.*\)</dir>$|\1|p' "${FONTCONFIG_FILE:-/dev/null}")
+    awk '$6 ~ /\.(ttf|ttc|otf|otc|pfb|pfa|pcf|pcf\.gz|woff2?|cache-[0-9]+)$/ { print $6 }' "/proc/$DESKTOP_PID/maps" |
+        sort -u | while read -r file; do
+            [[ "$file" == "$DESKTOP_WORK/fontconfig/"* ]] || grep -qxF "$(dirname "$file")" <<<"$own" || echo "$file"
+        done
 }
 
 desktop_launch()
@@ -393,8 +415,7 @@ desktop_run_holding_wm()
         desktop_fail "$what"
     }
     kill -CONT "$DESKTOP_WM"
-    desktop_poll "$DESKTOP_BOUND" desktop_window_shown "Quarbel 9.1*" ||
-        desktop_fail "the main window did not show"
+    desktop_main_window_shown
 }
 
 # desktop_gui_tests PROGRAM FILTER WHAT: runs the GUI test program's tests of
