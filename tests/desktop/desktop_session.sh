@@ -309,8 +309,8 @@ desktop_session_bus()
 }
 
 # desktop_own_environment: openbox and the program see the test's own home,
-# XDG folders, locale and sound, and none of the settings that change the
-# program's geometry (scaling, font resolution, the desktop's Qt theme).
+# XDG folders, locale, fonts and sound, and none of the settings that change
+# the program's geometry (scaling, font resolution, the desktop's Qt theme).
 desktop_own_environment()
 {
     mkdir -p "$DESKTOP_WORK/home" "$DESKTOP_WORK/runtime"
@@ -324,6 +324,12 @@ desktop_own_environment()
     unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
     unset XAUTHORITY SESSION_MANAGER LANGUAGE
     export LC_ALL=C.UTF-8
+    # The tests' own fonts (tests/fonts.conf), for the program and the window
+    # manager alike: the dialogs, sized by their text, come out the same size
+    # whatever fonts the machine has installed.
+    sed "s|@QB_FONT_CACHE@|$DESKTOP_WORK/fontconfig|" "$DESKTOP_HERE/../fonts.conf" >"$DESKTOP_WORK/fonts.conf"
+    export FONTCONFIG_FILE=$DESKTOP_WORK/fonts.conf
+    unset FONTCONFIG_PATH FONTCONFIG_SYSROOT
     # No session bus: the program finds none rather than the caller's, and
     # starts none that would outlive the test.
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$DESKTOP_WORK/runtime/no-bus
@@ -350,8 +356,30 @@ desktop_wm_ready()
 desktop_run()
 {
     desktop_launch "$@"
+    desktop_main_window_shown
+}
+
+# desktop_main_window_shown: waits for the program's main window; by then it
+# has laid out text, in the tests' own fonts only.
+desktop_main_window_shown()
+{
     desktop_poll "$DESKTOP_BOUND" desktop_window_shown "Quarbel 9.1*" ||
         desktop_fail "the main window did not show"
+    local foreign
+    foreign=$(desktop_foreign_fonts)
+    [[ -z "$foreign" ]] || desktop_fail "the program reads fonts other than the tests' own:" $foreign
+}
+
+# desktop_foreign_fonts: the font files and font caches the program has read
+# that are not the tests' own (the folders of their fonts.conf, its cache).
+desktop_foreign_fonts()
+{
+    local own file
+    own=$(sed -n 's|^ *<dir>\(.*\)</dir>$|\1|p' "${FONTCONFIG_FILE:-/dev/null}")
+    awk '$6 ~ /\.(ttf|ttc|otf|otc|pfb|pfa|pcf|pcf\.gz|woff2?|cache-[0-9]+)$/ { print $6 }' "/proc/$DESKTOP_PID/maps" |
+        sort -u | while read -r file; do
+            [[ "$file" == "$DESKTOP_WORK/fontconfig/"* ]] || grep -qxF "$(dirname "$file")" <<<"$own" || echo "$file"
+        done
 }
 
 desktop_launch()
@@ -389,8 +417,7 @@ desktop_run_holding_wm()
         desktop_fail "$what"
     }
     kill -CONT "$DESKTOP_WM"
-    desktop_poll "$DESKTOP_BOUND" desktop_window_shown "Quarbel 9.1*" ||
-        desktop_fail "the main window did not show"
+    desktop_main_window_shown
 }
 
 # desktop_gui_tests PROGRAM FILTER WHAT: runs the GUI test program's tests of

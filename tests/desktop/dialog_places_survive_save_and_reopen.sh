@@ -11,9 +11,10 @@ project=$DESKTOP_WORK/places.qbp
 desktop_music "$DESKTOP_WORK/staves.qbm"
 declare -A title=([DlgSelZoom]="Select and Zoom" [DlgMusStave]="Music Staves" [DlgMusTree]="Music Parts"
     [DlgEditName]="Edit Name")
-declare -A place=([DlgSelZoom]="1040 40" [DlgMusStave]="620 200" [DlgMusTree]="30 480" [DlgEditName]="700 90")
+# Places where the dialogs, sized by their text, fit with room to spare.
+declare -A place=([DlgSelZoom]="1040 40" [DlgMusStave]="620 160" [DlgMusTree]="30 480" [DlgEditName]="700 90")
 desktop_project "$project" Normal "DlgSelZoom ${place[DlgSelZoom]}" "DlgMusStave ${place[DlgMusStave]}" \
-    "DlgMusTree ${place[DlgMusTree]} 602 400" "DlgEditName ${place[DlgEditName]} 300" \
+    "DlgMusTree ${place[DlgMusTree]} 760 400" "DlgEditName ${place[DlgEditName]} 300" \
     "Music $DESKTOP_WORK/staves.qbm"
 
 desktop_run "$project"

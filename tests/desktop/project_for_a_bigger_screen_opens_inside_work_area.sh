@@ -22,7 +22,7 @@ desktop_start 40
 read -r -a area <<<"$(desktop_workarea)"
 project=$DESKTOP_WORK/bigger.qbp
 desktop_music "$DESKTOP_WORK/bigger.qbm"
-desktop_project "$project" Normal "DlgSelZoom 1500 300" "DlgMusStave 400 -80" "DlgMusTree 3000 2000 602 400" \
+desktop_project "$project" Normal "DlgSelZoom 1500 300" "DlgMusStave 400 -80" "DlgMusTree 3000 2000 760 400" \
     "DlgEditName -250 500 300" "Music $DESKTOP_WORK/bigger.qbm"
 # The main window below the screen: its Left and Top are the file's first.
 sed -i '0,/<Left>40</s//<Left>200</; 0,/<Top>30</s//<Top>650</' "$project"

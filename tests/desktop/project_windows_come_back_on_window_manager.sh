@@ -182,10 +182,13 @@ desktop_wave "$wave"
 project=$DESKTOP_WORK/windows.qbp
 declare -A title=([DlgSelZoom]="Select and Zoom" [DlgMusStave]="Music Staves" [DlgMusTree]="Music Parts"
     [DlgEditName]="Edit Name")
-declare -A place=([DlgSelZoom]="1040 40" [DlgMusStave]="100 450" [DlgMusTree]="1100 300" [DlgEditName]="1100 800")
+# Places and sizes with room to spare for dialogs sized by their text: Music
+# Staves (714 x 693 in the tests' fonts) fits below 250 with a third of its
+# height to spare, and Music Parts is stored well above its least width (602).
+declare -A place=([DlgSelZoom]="1040 40" [DlgMusStave]="100 250" [DlgMusTree]="1100 360" [DlgEditName]="1100 800")
 # The sizes the project keeps (Edit Name keeps its width), and the client areas they give.
-declare -A stored=([DlgMusTree]="602 400" [DlgEditName]="300")
-declare -A size=([DlgMusTree]="602 400" [DlgEditName]="300 *")
+declare -A stored=([DlgMusTree]="760 400" [DlgEditName]="300")
+declare -A size=([DlgMusTree]="760 400" [DlgEditName]="300 *")
 
 for ((round = 1; round <= ROUNDS; ++round)); do
     desktop_start 0 1920x1200 "$WM"

@@ -66,7 +66,7 @@ std::string Project(const char* frameState)
            frameState +
            " /></Frame>\n"
            "  <ModelessDialogs>\n"
-           "    <DlgMusTree><Left>100</Left><Top>100</Top><Width>602</Width><Height>400</Height></DlgMusTree>\n"
+           "    <DlgMusTree><Left>100</Left><Top>100</Top><Width>760</Width><Height>400</Height></DlgMusTree>\n"
            "    <DlgEditName><Left>800</Left><Top>100</Top><Width>300</Width></DlgEditName>\n"
            "  </ModelessDialogs>\n"
            "</Project>\n";
@@ -111,7 +111,7 @@ TEST_P(Wayland, AProjectsWindowsComeUpAtTheirStoredSizesAndLeavingStoresThem)
     ASSERT_NE(name, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(parts, Bound));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(name, Bound));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return parts->size() == QSize(602, 400); }, Bound));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return parts->size() == QSize(760, 400); }, Bound));
     EXPECT_TRUE(QTest::qWaitFor([&] { return name->width() == 300; }, Bound));
     // Nothing is left waiting for a frame.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -129,7 +129,7 @@ TEST_P(Wayland, AProjectsWindowsComeUpAtTheirStoredSizesAndLeavingStoresThem)
     EXPECT_EQ(Number(frame, "Width") + " " + Number(frame, "Height"), "700 500") << frame;
     EXPECT_NE(frame.find("<" + state + " />"), std::string::npos) << frame;
     const std::string tree = Element(saved, "DlgMusTree");
-    EXPECT_EQ(Number(tree, "Width") + " " + Number(tree, "Height"), "602 400") << tree;
+    EXPECT_EQ(Number(tree, "Width") + " " + Number(tree, "Height"), "760 400") << tree;
     EXPECT_EQ(Number(Element(saved, "DlgEditName"), "Width"), "300");
 }
 

@@ -12,11 +12,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Sizes and pixels compared by the tests are the program's own, not those a
-    // desktop's scaling, font resolution, theme or style would give.
+    // desktop's scaling, font resolution, theme, style or fonts would give.
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
                              "QT_QPA_PLATFORMTHEME", "QT_AUTO_SCREEN_SCALE_FACTOR",
                              "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY",
                              "QT_STYLE_OVERRIDE"})
+        qunsetenv(name);
+    // Text, and the widgets sized by it, measure the same on every machine.
+    qputenv("FONTCONFIG_FILE", QB_TEST_FONTS);
+    for (const char* name : {"FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
         qunsetenv(name);
     QApplication app(argc, argv);
     // No GUI test reaches a sound card: the main window's player gets a test device.
