@@ -65,19 +65,15 @@ asks_for_place()
     return 1
 }
 
-# first_frames CASE WANTED... -- START...: runs the start command while the
-# map probe follows the main window from its map on, until the command (which
+# first_frames CASE "WANTED" START...: runs the start command while the map
+# probe follows the main window from its map on, until the command (which
 # waits for the window to stand as wanted) is done: the window must be shown
 # so from its first frame on (WANTED as desktop_watch_map takes it).
 first_frames()
 {
-    local case=$1 wanted=()
-    shift
-    while [[ "$1" != -- ]]; do
-        wanted+=("$1")
-        shift
-    done
-    shift
+    local case=$1 wanted
+    read -r -a wanted <<<"$2"
+    shift 2
     desktop_watch_map "${MAIN%\*}" "${wanted[@]}"
     "$@"
     desktop_watched || fail "$case: the main window was not shown ${wanted[*]} from its first frame on: $DESKTOP_MAP_SEEN"
@@ -280,9 +276,9 @@ for ((round = 1; round <= ROUNDS; ++round)); do
         # kwin_x11 maps every window's frame at the screen's corner first and
         # moves it to its place 20 to 50 ms later: its size is all the
         # program can have right there.
-        first_frames normal size 700 500 -- start_normal
+        first_frames normal "size 700 500" start_normal
     elif ((round == 1)); then
-        first_frames normal client 300 200 700 500 -- start_normal
+        first_frames normal "client 300 200 700 500" start_normal
     else
         start_normal
     fi
@@ -303,7 +299,7 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     # its own normal place reaches out of the screen at the top right, where
     # a frame placed by no margins would stand off by them.
     desktop_project "$project" "Maximized 1500 0 700 500" "Music $music Maximized 40 30 400 250"
-    first_frames max maximised -- start_maximised max "$project"
+    first_frames max maximised start_maximised max "$project"
     keeps_normal_while_maximised max "700 500"
     maximised_comes_back max "700 500"
     exit_stores max "$project" Maximized "$NORMAL" close
@@ -326,9 +322,9 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     elif [[ " xfwm4 mutter kwin_x11 " == *" $WM "* ]]; then
         # They maximise a window mapped with its frame filling the work area:
         # it is mapped a pixel short of it.
-        first_frames big filling $area -- start_big
+        first_frames big "filling $area" start_big
     else
-        first_frames big frame $area -- start_big
+        first_frames big "frame $area" start_big
     fi
     desktop_normal "$MAIN" || fail "big: the main window is not shown as a normal window ($(desktop_wm_state "$MAIN"))"
     shown=$(desktop_client "$MAIN")
@@ -336,7 +332,7 @@ for ((round = 1; round <= ROUNDS; ++round)); do
 
     # max-big, a wave window maximised inside it, kept with its normal place.
     desktop_project "$project" "Maximized 0 0 1600 1000" "Wave $wave Maximized 60 50 420 260"
-    first_frames max-big maximised -- start_maximised max-big "$project"
+    first_frames max-big maximised start_maximised max-big "$project"
     maximised_comes_back max-big inside
     exit_stores max-big "$project" Maximized "$NORMAL" close
     [[ "$(desktop_saved_state "$project" Window) $(desktop_saved_numbers "$project" Window)" == \
