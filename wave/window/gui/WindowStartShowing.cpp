@@ -87,8 +87,8 @@ void WindowStartUnframed(QWidget& window, const QRect& normal, bool maximised)
 // Shows a window never shown yet at its place, or maximised, placed by the
 // frame margins its window manager was asked for before the map, once they
 // are given; what follows is done at the next turn of the event loop. Given
-// none within the wait, the window is only shown, as where nothing is known
-// of frames. It goes when done, and without showing the window when the
+// none within the wait, a normal window is placed by no frame, and a
+// maximised one only shown, as where nothing is known of frames. It goes when done, and without showing the window when the
 // window was shown, hidden or closed meanwhile.
 class TWindowStartShowing : public QObject {
 public:
@@ -119,6 +119,10 @@ private:
         const QWindow* handle = Window.windowHandle();
         if (const std::optional<QMargins> frame = handle ? FrameExtents(*handle) : std::nullopt)
             return Show(*frame);
+        // Given none, a normal window is put at its place by no frame, as
+        // where none is known before the map.
+        if (Asked.hasExpired(FrameMarginsBoundMs) && !Maximised)
+            return Show(QMargins());
         if (Asked.hasExpired(FrameMarginsBoundMs)) {
             Window.removeEventFilter(this);
             Window.show();
