@@ -111,6 +111,25 @@ bool FrameExtentsBeforeMap(xcb_connection_t* connection, xcb_window_t root, cons
 } // namespace
 #endif
 
+bool MaximisesWindowFillingAreaAtMap(const QWindow& window)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* connection = FrameExtentsConnection();
+    const xcb_window_t root =
+        connection && window.handle() ? FrameExtentsRoot(connection, static_cast<xcb_window_t>(window.winId()))
+                                      : xcb_window_t(XCB_WINDOW_NONE);
+    if (root == XCB_WINDOW_NONE)
+        return false;
+    // Measured with a window mapped at the size of the area, and one a pixel
+    // narrower and shorter.
+    const std::string name = FrameExtentsManager(connection, root, FrameAtoms(connection));
+    return name == "Xfwm4" || name == "Mutter" || name == "GNOME Shell" || name == "KWin";
+#else
+    Q_UNUSED(window);
+    return false;
+#endif
+}
+
 FrameExtentsRequest RequestFrameExtents(QWindow& window)
 {
 #if QT_CONFIG(xcb)

@@ -29,3 +29,8 @@ FrameExtentsRequest RequestFrameExtents(QWindow& window);
 // without a decoration), which QWindow::frameMargins() does not tell from
 // margins not given yet. Nothing while it has stated none, and off X11.
 std::optional<QMargins> FrameExtents(const QWindow& window);
+
+// Whether the window manager maximises a window that it maps with its frame
+// filling the available area (in either direction: xfwm4; in both: mutter,
+// kwin_x11), where others map it as it is. Off X11, no.
+bool MaximisesWindowFillingAreaAtMap(const QWindow& window);

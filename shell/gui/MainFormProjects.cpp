@@ -11,9 +11,10 @@
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormFiles.h"
 #include "wave/document/FileUnit.h"
-#include "wave/window/gui/DialogFramePlacing.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
 #include "wave/window/gui/NormalGeometryKeeper.h"
+#include "wave/window/gui/WindowFramePlacing.h"
+#include "wave/window/gui/WindowStartShowing.h"
 
 #include <QMdiArea>
 #include <QTimer>
@@ -153,8 +154,14 @@ void TMainFormProjects::ShowMainForm(const std::string& commandLineFile, std::fu
         if (!error)
             frame = ReadProjectFramePlacement(*this, whole.lexically_normal().string());
     }
+    // Shown at the project's place from its first frame on: the project's
+    // placing finds it there.
     if (frame && frame->State == windowStateMaximized) {
         ShowWindowMaximised(form, Bounds(*frame), std::move(shown));
+        return;
+    }
+    if (frame && frame->State == windowStateNormal) {
+        ShowWindowAt(form, Bounds(*frame), std::move(shown));
         return;
     }
     form.show();

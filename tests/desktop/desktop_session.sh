@@ -5,13 +5,13 @@
 # Everything started here goes when the test ends, however it ends.
 #
 # The test's arguments: the program, the pointer probe (desktop_pointer_held)
-# and the map probe (desktop_maximised_on_map), built with the program; by
+# and the map probe (desktop_window_from_map), built with the program; by
 # default beside the program's tests; "none" for a test that uses neither.
 set -euo pipefail
 
 DESKTOP_PROGRAM=${1:?the program to test}
 DESKTOP_PROBE=${2:-$(dirname "$DESKTOP_PROGRAM")/tests/desktop_pointer_held}
-DESKTOP_MAP_PROBE=${3:-$(dirname "$DESKTOP_PROBE")/desktop_maximised_on_map}
+DESKTOP_MAP_PROBE=${3:-$(dirname "$DESKTOP_PROBE")/desktop_window_from_map}
 # The tests' own window manager, built beside the probe.
 DESKTOP_SCRIPTED_WM=$(dirname "$DESKTOP_PROBE")/desktop_scripted_wm
 DESKTOP_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -438,24 +438,40 @@ desktop_gui_tests()
     fi
 }
 
-# desktop_watch_map TITLE MS: before the program starts, has the map probe
-# wait for the program's first window whose title begins with TITLE to be
-# mapped, and follow it from its map on; desktop_maximised_from_map then
-# tells whether it was maximised within MS milliseconds of its map.
+# desktop_watch_map TITLE WANTED...: before the program starts, has the map
+# probe wait for the program's first window whose title begins with TITLE to
+# be mapped, and follow it from its first frame on: WANTED is "maximised",
+# "client LEFT TOP WIDTH HEIGHT", "frame LEFT TOP WIDTH HEIGHT" or "unasked"
+# (window_from_map.cpp). desktop_watched then tells whether all it saw was so.
 desktop_watch_map()
 {
-    "$DESKTOP_MAP_PROBE" "$1" "$2" >"$DESKTOP_WORK/map.log" 2>&1 &
-    DESKTOP_MAP_WATCH=$!
-    desktop_poll "$DESKTOP_BOUND" grep -q '^ready$' "$DESKTOP_WORK/map.log" || desktop_fail "the map probe did not start"
+    desktop_watch_with "$@"
 }
 
-# desktop_maximised_from_map: once the window watched is shown, whether it was
-# maximised in time; DESKTOP_MAP_SEEN then says what the probe saw and when.
-desktop_maximised_from_map()
+# desktop_watch_window TITLE WANTED...: as desktop_watch_map, for the shown
+# window TITLE from now on.
+desktop_watch_window()
+{
+    local id
+    id=$(desktop_window "$1")
+    [[ -n "$id" ]] || desktop_fail "no window \"$1\" to watch"
+    shift
+    desktop_watch_with --window "$id" "$@"
+}
+
+desktop_watch_with()
+{
+    "$DESKTOP_MAP_PROBE" "$@" >"$DESKTOP_WORK/map.log" 2>&1 &
+    DESKTOP_MAP_WATCH=$!
+    desktop_poll "$DESKTOP_BOUND" grep -qs '^ready$' "$DESKTOP_WORK/map.log" || desktop_fail "the map probe did not start"
+}
+
+# desktop_watched: ends the watch; whether everything the probe saw of the
+# window was as wanted. DESKTOP_MAP_SEEN then says what it saw and when.
+desktop_watched()
 {
     local status=0
-    desktop_poll "$DESKTOP_BOUND" desktop_process_gone "$DESKTOP_MAP_WATCH" ||
-        desktop_fail "the map probe saw no window mapped"
+    kill -USR1 "$DESKTOP_MAP_WATCH" 2>/dev/null || true
     wait "$DESKTOP_MAP_WATCH" || status=$?
     DESKTOP_MAP_WATCH=
     DESKTOP_MAP_SEEN=$(tail -n 1 "$DESKTOP_WORK/map.log")

@@ -4,15 +4,17 @@
 # desktop_window_managers), each round on new X servers whose window manager
 # starts just before the program, as at the first start of a session:
 # - normal: a main window that fits the work area comes up exactly at its
-#   client area, its modeless dialogs at their places and sizes;
+#   client area, from its first frame on in the first round, its modeless
+#   dialogs at their places and sizes;
 # - big: one larger than the screen is cut to the work area, its frame and
-#   title bar inside;
-# - max and max-big: one stored maximised is maximised from its map on
-#   (within MAP_MS of it, as the window manager shows it) and stays so;
-#   taken out of it by the window manager, it comes to its stored normal
-#   place and size fitted inside the work area as a normal one is, its title
-#   bar included; a document window stored maximised inside it (music in
-#   max, wave in max-big) is kept so, with its stored normal place.
+#   title bar inside, from its first frame on;
+# - max and max-big: one stored maximised is maximised from its first frame
+#   on and stays so; taken out of it by the window manager, it comes to its
+#   stored normal place and size fitted inside the work area as a normal one
+#   is, its title bar included (in the window manager's own step, where that
+#   knew the frame before the map); a document window stored maximised
+#   inside it (music in max, wave in max-big) is kept so, with its stored
+#   normal place.
 # Leaving the program then stores what was shown. In the second round the
 # window manager is busy (held) until the program has asked for its window
 # (but kwin_x11, see start); in the third the dialogs come with a project
@@ -23,8 +25,6 @@ source "$(dirname "$0")/desktop_session.sh"
 ROUNDS=${ROUNDS:-3}
 WM=${DESKTOP_WINDOW_MANAGER:-openbox}
 MAIN="Quarbel 9.1*"
-# A window maximised this soon after its map is seen maximised at once.
-MAP_MS=300
 
 if ! desktop_have_window_manager "$WM"; then
     echo "SKIPPED: the window manager $WM is not installed (packages-test.txt lists it)"
@@ -65,15 +65,28 @@ asks_for_place()
     return 1
 }
 
+# first_frames CASE "WANTED" START...: runs the start command while the map
+# probe follows the main window from its map on, until the command (which
+# waits for the window to stand as wanted) is done: the window must be shown
+# so from its first frame on (WANTED as desktop_watch_map takes it).
+first_frames()
+{
+    local case=$1 wanted
+    read -r -a wanted <<<"$2"
+    shift 2
+    desktop_watch_map "${MAIN%\*}" "${wanted[@]}"
+    "$@"
+    desktop_watched || fail "$case: the main window was not shown ${wanted[*]} from its first frame on: $DESKTOP_MAP_SEEN"
+    echo "$WM, round $round, $case: $DESKTOP_MAP_SEEN"
+}
+
 # start_maximised CASE PROJECT: starts the program on a project that keeps
-# the main window maximised, which must be maximised from its map on.
+# the main window maximised, which must be maximised from its first frame on.
 start_maximised()
 {
-    desktop_watch_map "${MAIN%\*}" "$MAP_MS"
     start "$@"
-    desktop_maximised_from_map ||
-        fail "$1: the main window stored maximised was not maximised from its map on: $DESKTOP_MAP_SEEN"
-    echo "$WM, round $round, $1: $DESKTOP_MAP_SEEN"
+    desktop_poll_holds "$DESKTOP_BOUND" desktop_maximized "$MAIN" ||
+        fail "$1: the main window stored maximised is not shown maximised ($(desktop_wm_state "$MAIN"))"
 }
 
 # start CASE PROJECT ["LEFT, TOP" "WIDTH by HEIGHT"]: starts the program on
@@ -141,15 +154,49 @@ exit_stores()
         fail "$1: File > Exit stored the main window as \"$state $numbers\", it was shown as $3 $4"
 }
 
-# maximised_comes_back CASE "LEFT TOP WIDTH HEIGHT"|inside: the main window is
-# maximised and stays so; taken out of it, its client area is at the numbers
-# given, or its frame inside the work area; maximised again. NORMAL is then
-# the client area it had.
+# keeps_normal_while_maximised CASE "WIDTH HEIGHT": Project > Save, the main
+# window maximised since the start, stores it maximised with its normal size
+# (kwin_x11 and fluxbox have it mapped at its maximised size).
+keeps_normal_while_maximised()
+{
+    local saved
+    rm -f "$project"
+    desktop_keys "$MAIN" shift+alt+s
+    desktop_poll "$DESKTOP_BOUND" grep -qs '</Project>' "$project" || fail "$1: Shift+Alt+S saved no project"
+    saved="$(desktop_saved_state "$project" Frame) $(desktop_saved_numbers "$project" Frame | awk '{ print $3, $4 }')"
+    [[ "$saved" == "Maximized $2" ]] ||
+        fail "$1: Project > Save stored the main window, maximised since the start, as $saved, not Maximized $2"
+}
+
+# in_top_right_corner "LEFT TOP WIDTH HEIGHT" "WIDTH HEIGHT": whether the main
+# window's frame stands in the top right corner of the area, its client area
+# of that size.
+in_top_right_corner()
+{
+    local frame area
+    read -r -a frame <<<"$(desktop_frame "$MAIN")"
+    read -r -a area <<<"$1"
+    ((${#frame[@]} == 4)) && ((frame[0] + frame[2] == area[0] + area[2] && frame[1] == area[1])) &&
+        [[ "$(desktop_client "$MAIN" | awk '{ print $3, $4 }')" == "$2" ]]
+}
+
+# maximised_comes_back CASE "WIDTH HEIGHT"|inside: the main window is
+# maximised and stays so; taken out of it, its frame stands in the top right
+# corner of the work area with a client area of that size, or inside the work
+# area; maximised again. NORMAL is then the client area it had.
 maximised_comes_back()
 {
     local area
     desktop_poll_holds "$DESKTOP_BOUND" desktop_maximized "$MAIN" ||
         fail "$1: the main window stored maximised is not shown maximised ($(desktop_wm_state "$MAIN"))"
+    # Where the window manager gives the frame margins before the map, the
+    # normal place was put by them: the window manager's own step takes the
+    # window there, and the program need not move it again.
+    # (Not mutter's when the normal frame fills the work area: mutter brings
+    # such a window back smaller by a rule of its own.)
+    if [[ " openbox xfwm4 metacity mutter " == *" $WM "* && ! ("$2" == inside && "$WM" == mutter) ]]; then
+        desktop_watch_window "$MAIN" unasked
+    fi
     desktop_maximize "$MAIN" remove
     desktop_poll "$DESKTOP_BOUND" desktop_not_maximized "$MAIN" || fail "$1: the main window stays maximised"
     if [[ "$2" == inside && "$WM" == mutter ]]; then
@@ -165,13 +212,35 @@ maximised_comes_back()
             fail "$1: taken out of maximised, the main window's frame is $(desktop_frame "$MAIN"), not cut" \
                 "to the work area $area"
     else
-        desktop_poll_holds "$DESKTOP_BOUND" client_is "$2" ||
-            fail "$1: taken out of maximised, the main window's client area is $(desktop_client "$MAIN")," \
-                "the project stored $2"
+        area=$(desktop_workarea)
+        desktop_poll_holds "$DESKTOP_BOUND" in_top_right_corner "$area" "$2" ||
+            fail "$1: taken out of maximised, the main window's frame is $(desktop_frame "$MAIN") and its client" \
+                "area $(desktop_client "$MAIN"), not $2 in the top right corner of the work area $area"
+    fi
+    if [[ -n "$DESKTOP_MAP_WATCH" ]]; then
+        desktop_watched || fail "$1: taken out of maximised, the main window was moved again by the program after" \
+            "the window manager's own step: $DESKTOP_MAP_SEEN"
+        echo "$WM, round $round, $1 taken out of maximised: $DESKTOP_MAP_SEEN"
     fi
     NORMAL=$(desktop_client "$MAIN")
     desktop_maximize "$MAIN" add
     desktop_poll_holds "$DESKTOP_BOUND" desktop_maximized "$MAIN" || fail "$1: the main window was not maximised again"
+}
+
+# start_normal: the normal case's start, its main window at its stored place.
+start_normal()
+{
+    start normal "$project" "300, 200" "700 by 500"
+    desktop_poll_holds "$DESKTOP_BOUND" client_is "300 200 700 500" ||
+        fail "normal: the main window's client area is $(desktop_client "$MAIN"), the project stored 300 200 700 500"
+}
+
+# start_big: the big case's start, its main window cut to the work area.
+start_big()
+{
+    start big "$project"
+    desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "$MAIN" "$area" ||
+        fail "big: the main window's frame is $(desktop_frame "$MAIN"), not cut to the work area $area"
 }
 
 music=$DESKTOP_WORK/parts.qbm
@@ -206,11 +275,16 @@ for ((round = 1; round <= ROUNDS; ++round)); do
             fail "normal: the main window's client area is $(desktop_client "$MAIN"), the project stored 300 200 700 500"
         open_project "$DESKTOP_WORK/broken.qbp" broken
         open_project "$project"
+    elif ((round == 1)) && [[ "$WM" == kwin_x11 ]]; then
+        # kwin_x11 maps every window's frame at the screen's corner first and
+        # moves it to its place 20 to 50 ms later: its size is all the
+        # program can have right there.
+        first_frames normal "size 700 500" start_normal
+    elif ((round == 1)); then
+        first_frames normal "client 300 200 700 500" start_normal
     else
-        start normal "$project" "300, 200" "700 by 500"
+        start_normal
     fi
-    desktop_poll_holds "$DESKTOP_BOUND" client_is "300 200 700 500" ||
-        fail "normal: the main window's client area is $(desktop_client "$MAIN"), the project stored 300 200 700 500"
     for dialog in "${!place[@]}"; do
         desktop_poll_holds "$DESKTOP_BOUND" sized_at "${title[$dialog]}" "${place[$dialog]}" "${size[$dialog]:-*}" ||
             fail "normal: \"${title[$dialog]}\" has its frame's corner at $(desktop_corner "${title[$dialog]}")" \
@@ -224,11 +298,14 @@ for ((round = 1; round <= ROUNDS; ++round)); do
             fail "normal: File > Exit stored $dialog as \"$saved\", it was shown at ${place[$dialog]} ${stored[$dialog]:-}"
     done
 
-    # max, a music window maximised inside it, kept with its normal place.
-    desktop_project "$project" "Maximized 300 200 700 500" "Music $music Maximized 40 30 400 250"
-    start_maximised max "$project"
-    maximised_comes_back max "300 200 700 500"
-    exit_stores max "$project" Maximized "300 200 700 500" close
+    # max, a music window maximised inside it, kept with its normal place;
+    # its own normal place reaches out of the screen at the top right, where
+    # a frame placed by no margins would stand off by them.
+    desktop_project "$project" "Maximized 1500 0 700 500" "Music $music Maximized 40 30 400 250"
+    first_frames max maximised start_maximised max "$project"
+    keeps_normal_while_maximised max "700 500"
+    maximised_comes_back max "700 500"
+    exit_stores max "$project" Maximized "$NORMAL" close
     [[ "$(desktop_saved_state "$project" Window)" == Maximized ]] ||
         fail "max: File > Exit stored the document window as $(desktop_saved_state "$project" Window), it was maximised"
     [[ "$(desktop_saved_numbers "$project" Window)" == "40 30 400 250" ]] ||
@@ -241,16 +318,24 @@ for ((round = 1; round <= ROUNDS; ++round)); do
 
     # big
     desktop_project "$project" "Normal 0 0 1600 1000"
-    start big "$project"
-    desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "$MAIN" "$area" ||
-        fail "big: the main window's frame is $(desktop_frame "$MAIN"), not cut to the work area $area"
+    if [[ "$WM" == fluxbox ]]; then
+        # fluxbox gives the frame margins only after the map, and nothing
+        # shown before tells them: the first frame stands off by them.
+        start_big
+    elif [[ " xfwm4 mutter kwin_x11 " == *" $WM "* ]]; then
+        # They maximise a window mapped with its frame filling the work area:
+        # it is mapped a pixel short of it.
+        first_frames big "filling $area" start_big
+    else
+        first_frames big "frame $area" start_big
+    fi
     desktop_normal "$MAIN" || fail "big: the main window is not shown as a normal window ($(desktop_wm_state "$MAIN"))"
     shown=$(desktop_client "$MAIN")
     exit_stores big "$project" Normal "$shown"
 
     # max-big, a wave window maximised inside it, kept with its normal place.
     desktop_project "$project" "Maximized 0 0 1600 1000" "Wave $wave Maximized 60 50 420 260"
-    start_maximised max-big "$project"
+    first_frames max-big maximised start_maximised max-big "$project"
     maximised_comes_back max-big inside
     exit_stores max-big "$project" Maximized "$NORMAL" close
     [[ "$(desktop_saved_state "$project" Window) $(desktop_saved_numbers "$project" Window)" == \

@@ -1,4 +1,5 @@
 #include "wave/window/gui/DialogFramePlacing.h"
+#include "wave/window/gui/WindowFramePlacing.h"
 #include "wave/window/gui/NormalGeometryKeeper.h"
 
 #include "support/gui/QtPrinters.h"

@@ -7,6 +7,7 @@
 // which (tests/desktop/scripted_wm.cpp). What the window system reports of the
 // window is checked: its client area, and so the corner of its frame.
 #include "wave/window/gui/DialogFramePlacing.h"
+#include "wave/window/gui/WindowFramePlacing.h"
 
 #include "support/gui/QtPrinters.h"
 

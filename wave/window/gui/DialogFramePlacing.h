@@ -75,31 +75,6 @@ void PlaceDialogFrameAt(QWidget& dialog, const QPoint& corner);
 // The corner kept inside that area, for a frame of the size.
 QPoint DialogFrameCornerOnScreen(const QWidget& dialog, const QPoint& corner, const QSize& frame);
 
-// A top-level window's client area put at the rectangle, its frame kept
-// inside the available area as a dialog's, and cut to it: by the frame it
-// has, or once the window manager has framed it.
-void PlaceWindowOnScreen(QWidget& window, const QRect& client);
-
-// A top-level window's normal place and size put at the rectangle as
-// PlaceWindowOnScreen puts them, and the window maximised once it stands
-// there by the frame the window manager gave it: taken out of maximised, it
-// comes back to that place whole, its title bar inside the area. Nothing is
-// asked of it once maximised.
-void PlaceWindowMaximised(QWidget& window, const QRect& normal);
-
-// Shows a top-level window never shown yet, maximised from its map on, its
-// normal place and size put at the rectangle as PlaceWindowMaximised puts
-// them, by the frame margins the window manager is asked for before the map
-// (X11): it is never seen at its normal size first, and taken out of
-// maximised it comes back whole at that place. A window manager that gives
-// the margins only after the map has the window mapped maximised all the
-// same, and placed again by its frame when it first takes it out of
-// maximised. Then, at the next turn of the event loop, calls shown; not when
-// the window was shown, hidden or closed meanwhile. Off X11, and where the
-// window manager gives no margins within a wait, the window is only shown,
-// for shown to place it (PlaceWindowMaximised).
-void ShowWindowMaximised(QWidget& window, const QRect& normal, std::function<void()> shown);
-
 // A tool box that a window manager maximises or makes full screen all the
 // same (some offer Maximise to any window that can be resized) goes back to
 // its place and size.

@@ -142,6 +142,7 @@ public:
 
     static constexpr const char* Name = "NormalGeometryKeeper";
     QRect Normal() const { return Track.Normal(); }
+    void SetNormal(const QRect& normal) { Track.Moved(normal, false); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -171,6 +172,13 @@ void KeepNormalGeometry(QWidget& window)
 {
     if (!window.findChild<TNormalGeometryKeeper*>(TNormalGeometryKeeper::Name, Qt::FindDirectChildrenOnly))
         new TNormalGeometryKeeper(window);
+}
+
+void SetNormalGeometry(QWidget& window, const QRect& normal)
+{
+    if (auto* keeper =
+            window.findChild<TNormalGeometryKeeper*>(TNormalGeometryKeeper::Name, Qt::FindDirectChildrenOnly))
+        keeper->SetNormal(normal);
 }
 
 QRect NormalGeometry(const QWidget& window)

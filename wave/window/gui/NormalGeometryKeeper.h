@@ -17,6 +17,10 @@ void KeepNormalGeometry(QWidget& window);
 // one kept before it was maximised otherwise (Qt's when none is kept).
 QRect NormalGeometry(const QWidget& window);
 
+// The window, put maximised elsewhere than at its normal place, comes back to
+// the rectangle: its normal place and size until it is normal again.
+void SetNormalGeometry(QWidget& window, const QRect& normal);
+
 // What the keeper follows, apart from the window: the places a normal window
 // has had, and the reports of its state. A window manager reports a change of
 // state and the new place in either order, or the state between steps of the

@@ -1,0 +1,331 @@
+// Tells the desktop tests how a window is shown from the moment it is mapped:
+// its first frame and every change after it, from the X server's events
+// alone. Started before the program, it says "ready" on its output once it
+// watches the screen; then it waits for the first window whose name begins
+// with the text given to be mapped (with --window, it follows that window,
+// mapped already, from now on), and follows it until SIGUSR1 or the window's
+// end. Then it says on its output what it saw and when, and whether the
+// window manager gave the window's frame margins before the map, and exits
+// 0 when everything seen was as wanted, 1 when not, 2 without a display or
+// with wrong arguments. What is wanted, from the first frame on:
+// - maximised: both maximised states set, the frame covering the work area
+//   (the screen when there is none);
+// - client LEFT TOP WIDTH HEIGHT: the client area there;
+// - size WIDTH HEIGHT: the client area of that size, wherever it is;
+// - frame LEFT TOP WIDTH HEIGHT: the frame there (the client area by the
+//   margins the window manager states; inside it while it states none);
+// - filling LEFT TOP WIDTH HEIGHT: as frame, or a pixel short of it to the
+//   right or bottom (where a window manager maximises a window mapped with
+//   its frame filling the work area);
+// - unasked: the program asks for no place or size (it leaves the window's
+//   size hints, which it writes with each such request, untouched).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Atoms {
+    Atom state, vertical, horizontal, extents, workArea, name, utf8;
+};
+
+// A property of 32-bit items: atoms, cardinals.
+std::vector<long> Words(Display* display, Window window, Atom property, Atom type, long count)
+{
+    Atom actual = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, property, 0, count, False, type, &actual, &format, &items, &after,
+                           &data) == Success &&
+        actual == type && format == 32)
+        values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
+    if (data)
+        XFree(data);
+    return values;
+}
+
+std::string Name(Display* display, Window window, const Atoms& atoms)
+{
+    Atom actual = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(display, window, atoms.name, 0, 256, False, atoms.utf8, &actual, &format, &items, &after,
+                           &data) == Success &&
+        data && format == 8)
+        name.assign(reinterpret_cast<char*>(data), items);
+    if (data)
+        XFree(data);
+    if (name.empty()) {
+        char* old = nullptr;
+        if (XFetchName(display, window, &old) && old) {
+            name = old;
+            XFree(old);
+        }
+    }
+    return name;
+}
+
+struct Rect {
+    long left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+    bool Inside(const Rect& other) const
+    {
+        return left >= other.left && top >= other.top && left + width <= other.left + other.width &&
+               top + height <= other.top + other.height;
+    }
+    std::string Text() const
+    {
+        return std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " +
+               std::to_string(height);
+    }
+};
+
+// What the window manager shows of the window at one moment.
+struct Seen {
+    bool viewable = false;
+    bool maximisedState = false;
+    bool framed = false;
+    Rect client, frame;
+    bool operator==(const Seen&) const = default;
+    std::string Text() const
+    {
+        if (!viewable)
+            return "not shown";
+        return std::string(maximisedState ? "maximised state" : "normal state") + ", client " + client.Text() +
+               (framed ? ", frame " + frame.Text() : ", no frame margins");
+    }
+};
+
+Seen Look(Display* display, Window window, const Atoms& atoms)
+{
+    Seen seen;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return seen;
+    seen.viewable = true;
+    bool vertical = false, horizontal = false;
+    for (long state : Words(display, window, atoms.state, XA_ATOM, 32)) {
+        vertical = vertical || static_cast<Atom>(state) == atoms.vertical;
+        horizontal = horizontal || static_cast<Atom>(state) == atoms.horizontal;
+    }
+    seen.maximisedState = vertical && horizontal;
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
+    seen.client = {x, y, attributes.width, attributes.height};
+    const std::vector<long> extents = Words(display, window, atoms.extents, XA_CARDINAL, 4);
+    seen.framed = extents.size() == 4;
+    seen.frame = seen.client;
+    if (seen.framed)
+        seen.frame = {x - extents[0], y - extents[2], attributes.width + extents[0] + extents[1],
+                      attributes.height + extents[2] + extents[3]};
+    return seen;
+}
+
+// What the test wants to see.
+struct Wanted {
+    enum Kind { Maximised, Client, Size, Frame, Filling, Unasked } kind = Maximised;
+    Rect rect;
+};
+
+bool Parse(int count, char** words, Wanted& wanted)
+{
+    const std::string kind = count > 0 ? words[0] : "";
+    if ((kind == "maximised" || kind == "unasked") && count == 1) {
+        wanted.kind = kind == "maximised" ? Wanted::Maximised : Wanted::Unasked;
+        return true;
+    }
+    if (kind == "size" && count == 3) {
+        wanted.kind = Wanted::Size;
+        wanted.rect = {0, 0, std::atol(words[1]), std::atol(words[2])};
+        return true;
+    }
+    if ((kind != "client" && kind != "frame" && kind != "filling") || count != 5)
+        return false;
+    wanted.kind = kind == "client" ? Wanted::Client : kind == "frame" ? Wanted::Frame : Wanted::Filling;
+    wanted.rect = {std::atol(words[1]), std::atol(words[2]), std::atol(words[3]), std::atol(words[4])};
+    return true;
+}
+
+bool AsWanted(const Seen& seen, const Wanted& wanted, const Rect& area)
+{
+    if (!seen.viewable)
+        return true;
+    switch (wanted.kind) {
+    case Wanted::Maximised:
+        return seen.maximisedState && seen.frame.width >= area.width && seen.frame.height >= area.height;
+    case Wanted::Client:
+        return seen.client == wanted.rect;
+    case Wanted::Size:
+        return seen.client.width == wanted.rect.width && seen.client.height == wanted.rect.height;
+    case Wanted::Frame:
+        return seen.framed ? seen.frame == wanted.rect : seen.client.Inside(wanted.rect);
+    case Wanted::Filling: {
+        const Rect& frame = seen.frame;
+        const Rect& whole = wanted.rect;
+        if (!seen.framed)
+            return seen.client.Inside(whole);
+        return frame.left == whole.left && frame.top == whole.top && frame.width <= whole.width &&
+               frame.width >= whole.width - 1 && frame.height <= whole.height && frame.height >= whole.height - 1;
+    }
+    case Wanted::Unasked:
+        return true;
+    }
+    return false;
+}
+
+// A window that goes while it is looked at is no fault of the look.
+int Ignore(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+long Since(Clock::time_point start)
+{
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    const bool mappedAlready = std::strcmp(argv[1], "--window") == 0;
+    if (mappedAlready && argc < 4)
+        return 2;
+    Wanted wanted;
+    if (!Parse(argc - (mappedAlready ? 3 : 2), argv + (mappedAlready ? 3 : 2), wanted))
+        return 2;
+    // SIGUSR1 ends the watch, read as an event.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &stop, nullptr);
+    const int stopped = signalfd(-1, &stop, SFD_CLOEXEC);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display || stopped < 0)
+        return 2;
+    const Atoms atoms{XInternAtom(display, "_NET_WM_STATE", False),
+                      XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                      XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False),
+                      XInternAtom(display, "_NET_FRAME_EXTENTS", False),
+                      XInternAtom(display, "_NET_WORKAREA", False),
+                      XInternAtom(display, "_NET_WM_NAME", False),
+                      XInternAtom(display, "UTF8_STRING", False)};
+    XSetErrorHandler(Ignore);
+    const Window root = DefaultRootWindow(display);
+    // New top-level windows, and what happens to each; frames moved on the root.
+    XSelectInput(display, root, SubstructureNotifyMask);
+    const long changes = StructureNotifyMask | PropertyChangeMask;
+    Window window = None;
+    if (mappedAlready) {
+        window = static_cast<Window>(std::strtoul(argv[2], nullptr, 0));
+        XSelectInput(display, window, changes);
+    }
+    XSync(display, False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    // When the window manager gave each window's frame margins before its map.
+    std::map<Window, Clock::time_point> framed;
+    const std::string prefix = argv[1];
+    const int connection = ConnectionNumber(display);
+    while (window == None) {
+        pollfd wait[2] = {{connection, POLLIN, 0}, {stopped, POLLIN, 0}};
+        if (!XPending(display))
+            poll(wait, 2, -1);
+        if (wait[1].revents & POLLIN) {
+            std::printf("not as wanted: no window mapped\n");
+            return 1;
+        }
+        if (!XPending(display))
+            continue;
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == PropertyNotify && event.xproperty.atom == atoms.extents) {
+            framed.emplace(event.xproperty.window, Clock::now());
+        } else if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            XSelectInput(display, event.xcreatewindow.window, changes);
+            // Mapped before it was watched: taken as mapped now.
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, event.xcreatewindow.window, &attributes) &&
+                attributes.map_state != IsUnmapped &&
+                Name(display, event.xcreatewindow.window, atoms).rfind(prefix, 0) == 0)
+                window = event.xcreatewindow.window;
+        } else if (event.type == MapNotify && event.xmap.event == event.xmap.window &&
+                   Name(display, event.xmap.window, atoms).rfind(prefix, 0) == 0) {
+            window = event.xmap.window;
+        }
+    }
+    const Clock::time_point start = Clock::now();
+    std::string said;
+    if (!mappedAlready) {
+        said = "no frame margins before its map";
+        if (const auto given = framed.find(window); given != framed.end())
+            said = "its frame margins " +
+                   std::to_string(
+                       std::chrono::duration_cast<std::chrono::milliseconds>(start - given->second).count()) +
+                   " ms before its map";
+    }
+
+    std::vector<long> words = Words(display, root, atoms.workArea, XA_CARDINAL, 4);
+    if (words.size() < 4)
+        words = {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+    const Rect area{words[0], words[1], words[2], words[3]};
+
+    // Looked at on every change the X server reports, until told to stop.
+    const Atom hints = XA_WM_NORMAL_HINTS;
+    bool right = true, gone = false;
+    int asked = 0;
+    Seen last;
+    const auto look = [&] {
+        const Seen seen = Look(display, window, atoms);
+        if (seen == last)
+            return;
+        last = seen;
+        right = right && AsWanted(seen, wanted, area);
+        said += (said.empty() ? "" : "; ") + std::to_string(Since(start)) + " ms: " + seen.Text();
+    };
+    look();
+    for (bool watching = true; watching && !gone;) {
+        pollfd wait[2] = {{connection, POLLIN, 0}, {stopped, POLLIN, 0}};
+        if (!XPending(display))
+            poll(wait, 2, -1);
+        // The events that came before the stop are looked at first.
+        watching = !(wait[1].revents & POLLIN);
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == DestroyNotify && event.xdestroywindow.window == window)
+                gone = true;
+            else if (event.type == PropertyNotify && event.xproperty.window == window &&
+                     event.xproperty.atom == hints && wanted.kind == Wanted::Unasked) {
+                ++asked;
+                said += "; " + std::to_string(Since(start)) + " ms: the program asked for a place or size";
+            }
+        }
+        if (!gone)
+            look();
+    }
+    right = right && asked == 0;
+    std::printf("%s: %s\n", right ? "as wanted" : "not as wanted", said.c_str());
+    return right ? 0 : 1;
+}
