@@ -180,10 +180,11 @@ in_top_right_corner()
         [[ "$(desktop_client "$MAIN" | awk '{ print $3, $4 }')" == "$2" ]]
 }
 
-# maximised_comes_back CASE "WIDTH HEIGHT"|inside: the main window is
-# maximised and stays so; taken out of it, its frame stands in the top right
-# corner of the work area with a client area of that size, or inside the work
-# area; maximised again. NORMAL is then the client area it had.
+# maximised_comes_back CASE "LEFT TOP WIDTH HEIGHT"|"WIDTH HEIGHT"|inside: the
+# main window is maximised and stays so; taken out of it, its client area is
+# at the numbers given, or its frame stands in the top right corner of the
+# work area with a client area of that size, or inside the work area;
+# maximised again. NORMAL is then the client area it had.
 maximised_comes_back()
 {
     local area
@@ -211,6 +212,10 @@ maximised_comes_back()
         desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "$MAIN" "$area" ||
             fail "$1: taken out of maximised, the main window's frame is $(desktop_frame "$MAIN"), not cut" \
                 "to the work area $area"
+    elif [[ "$2" =~ ^[0-9-]+\ [0-9-]+\ [0-9]+\ [0-9]+$ ]]; then
+        desktop_poll_holds "$DESKTOP_BOUND" client_is "$2" ||
+            fail "$1: taken out of maximised, the main window's client area is $(desktop_client "$MAIN")," \
+                "the project stored $2"
     else
         area=$(desktop_workarea)
         desktop_poll_holds "$DESKTOP_BOUND" in_top_right_corner "$area" "$2" ||
@@ -301,10 +306,15 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     # max, a music window maximised inside it, kept with its normal place;
     # its own normal place reaches out of the screen at the top right, where
     # a frame placed by no margins would stand off by them.
-    desktop_project "$project" "Maximized 1500 0 700 500" "Music $music Maximized 40 30 400 250"
+    # (In the second round a normal place that fits, which comes back exact.)
+    max_normal="1500 0 700 500" max_back="700 500"
+    if ((round == 2)); then
+        max_normal="300 200 700 500" max_back=$max_normal
+    fi
+    desktop_project "$project" "Maximized $max_normal" "Music $music Maximized 40 30 400 250"
     first_frames max maximised start_maximised max "$project"
     keeps_normal_while_maximised max "700 500"
-    maximised_comes_back max "700 500"
+    maximised_comes_back max "$max_back"
     exit_stores max "$project" Maximized "$NORMAL" close
     [[ "$(desktop_saved_state "$project" Window)" == Maximized ]] ||
         fail "max: File > Exit stored the document window as $(desktop_saved_state "$project" Window), it was maximised"
