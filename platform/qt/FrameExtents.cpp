@@ -111,7 +111,10 @@ bool FrameExtentsBeforeMap(xcb_connection_t* connection, xcb_window_t root, cons
 } // namespace
 #endif
 
-bool MaximisesWindowFillingAreaAtMap(const QWindow& window)
+namespace {
+
+// The name the window manager of the window's screen gives itself; empty off X11.
+std::string WindowManagerName(const QWindow& window)
 {
 #if QT_CONFIG(xcb)
     xcb_connection_t* connection = FrameExtentsConnection();
@@ -119,15 +122,34 @@ bool MaximisesWindowFillingAreaAtMap(const QWindow& window)
         connection && window.handle() ? FrameExtentsRoot(connection, static_cast<xcb_window_t>(window.winId()))
                                       : xcb_window_t(XCB_WINDOW_NONE);
     if (root == XCB_WINDOW_NONE)
-        return false;
-    // Measured with a window mapped at the size of the area, and one a pixel
-    // narrower and shorter.
-    const std::string name = FrameExtentsManager(connection, root, FrameAtoms(connection));
-    return name == "Xfwm4" || name == "Mutter" || name == "GNOME Shell" || name == "KWin";
+        return {};
+    return FrameExtentsManager(connection, root, FrameAtoms(connection));
 #else
     Q_UNUSED(window);
-    return false;
+    return {};
 #endif
+}
+
+bool IsMutter(const std::string& name)
+{
+    return name == "Mutter" || name == "GNOME Shell";
+}
+
+} // namespace
+
+bool MaximisesWindowFillingAreaAtMap(const QWindow& window)
+{
+    // Measured with a window mapped at the size of the area, and one a pixel
+    // narrower and shorter.
+    const std::string name = WindowManagerName(window);
+    return name == "Xfwm4" || IsMutter(name) || name == "KWin";
+}
+
+bool MaximisesLargeWindowAtFirstShow(const QWindow& window)
+{
+    // mutter's auto-maximise: a window over 80% of the work area that the
+    // window manager places itself.
+    return IsMutter(WindowManagerName(window));
 }
 
 FrameExtentsRequest RequestFrameExtents(QWindow& window)

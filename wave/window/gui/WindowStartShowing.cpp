@@ -38,10 +38,13 @@ QRect WindowStartArea(const QRect& place)
     return AreaUnderFrame(ScreenAreas(), place, primary ? primary->availableGeometry() : place);
 }
 
-// A window mapped with its frame filling the available area is maximised by
-// some window managers (xfwm4, mutter, kwin_x11): there it is mapped a pixel
-// short of the area in the directions it fills, and given the rest by the
-// project's placing once mapped, the one step those window managers leave.
+// Some window managers (xfwm4, mutter, kwin_x11) maximise a window mapped
+// with its frame filling the available area, and mutter one covering more
+// than 80% of it, unless the program has put the window at its place
+// between the map and the window manager's first showing of it. There it is
+// mapped a pixel short of its size, in the directions it fills the area (on
+// mutter its height where it fills none: mutter shows the window only after
+// it has read the place that follows)...
 QRect WindowStartShortOfArea(const QWidget& window, const QRect& client, const QMargins& frame)
 {
     const QWindow* handle = window.windowHandle();
@@ -52,9 +55,21 @@ QRect WindowStartShortOfArea(const QWidget& window, const QRect& client, const Q
     QRect shorter = client;
     if (framed.width() >= area.width())
         shorter.setWidth(client.width() - 1);
-    if (framed.height() >= area.height())
+    if (framed.height() >= area.height() || (shorter == client && MaximisesLargeWindowAtFirstShow(*handle)))
         shorter.setHeight(client.height() - 1);
     return shorter;
+}
+
+// ...and put at its place and size in the requests that map it: the window
+// manager reads the second with the map, before it shows the window, and
+// takes it for the program's own place. Put there only once the project's
+// placing came, mutter maximised a window filling the area now and then, on
+// a busy machine.
+void WindowStartShowAt(QWidget& window, const QRect& client, const QMargins& frame)
+{
+    SetClientRect(window, WindowStartShortOfArea(window, client, frame));
+    window.show();
+    SetClientRect(window, client);
 }
 
 // A window manager that gives the frame margins only after the map. A normal
@@ -74,8 +89,7 @@ void WindowStartUnframed(QWidget& window, const QRect& normal, bool maximised)
 {
     const QRect placed = WindowStartClientRect(window, normal, QMargins());
     if (!maximised) {
-        SetClientRect(window, WindowStartShortOfArea(window, placed, QMargins()));
-        window.show();
+        WindowStartShowAt(window, placed, QMargins());
         return;
     }
     SetClientRect(window, WindowStartArea(placed));
@@ -142,8 +156,7 @@ private:
             Window.showMaximized();
             BringBackFromMaximised(Window, Normal);
         } else {
-            SetClientRect(Window, WindowStartShortOfArea(Window, client, frame));
-            Window.show();
+            WindowStartShowAt(Window, client, frame);
         }
         Done();
     }
