@@ -60,11 +60,13 @@ QRect WindowStartShortOfArea(const QWidget& window, const QRect& client, const Q
     return shorter;
 }
 
-// ...and put at its place and size in the requests that map it: the window
-// manager reads the second with the map, before it shows the window, and
-// takes it for the program's own place. Put there only once the project's
-// placing came, mutter maximised a window filling the area now and then, on
-// a busy machine.
+// ...and put at its place and size right after the map, in the same call:
+// mutter, which manages a window in several round trips before it first
+// shows it, reads that place first and takes it for the program's own. Put
+// there only once the project's placing came, mutter maximised a window
+// filling the area now and then, on a busy machine. (Qt sends the map on
+// its own, so a window manager showing a window at once could still
+// maximise it.)
 void WindowStartShowAt(QWidget& window, const QRect& client, const QMargins& frame)
 {
     SetClientRect(window, WindowStartShortOfArea(window, client, frame));
