@@ -130,11 +130,6 @@ std::string WindowManagerName(const QWindow& window)
 #endif
 }
 
-bool IsMutter(const std::string& name)
-{
-    return name == "Mutter" || name == "GNOME Shell";
-}
-
 } // namespace
 
 bool MaximisesWindowFillingAreaAtMap(const QWindow& window)
@@ -142,14 +137,7 @@ bool MaximisesWindowFillingAreaAtMap(const QWindow& window)
     // Measured with a window mapped at the size of the area, and one a pixel
     // narrower and shorter.
     const std::string name = WindowManagerName(window);
-    return name == "Xfwm4" || IsMutter(name) || name == "KWin";
-}
-
-bool MaximisesLargeWindowAtFirstShow(const QWindow& window)
-{
-    // mutter's auto-maximise: a window over 80% of the work area that the
-    // window manager places itself.
-    return IsMutter(WindowManagerName(window));
+    return name == "Xfwm4" || name == "Mutter" || name == "GNOME Shell" || name == "KWin";
 }
 
 FrameExtentsRequest RequestFrameExtents(QWindow& window)

@@ -34,8 +34,3 @@ std::optional<QMargins> FrameExtents(const QWindow& window);
 // filling the available area (in either direction: xfwm4; in both: mutter,
 // kwin_x11), where others map it as it is. Off X11, no.
 bool MaximisesWindowFillingAreaAtMap(const QWindow& window);
-
-// Whether the window manager (mutter) also maximises a window covering most
-// of the available area when it shows it for the first time, unless the
-// program has put it at a place since it asked for the map.
-bool MaximisesLargeWindowAtFirstShow(const QWindow& window);

@@ -38,13 +38,9 @@ QRect WindowStartArea(const QRect& place)
     return AreaUnderFrame(ScreenAreas(), place, primary ? primary->availableGeometry() : place);
 }
 
-// Some window managers (xfwm4, mutter, kwin_x11) maximise a window mapped
-// with its frame filling the available area, and mutter one covering more
-// than 80% of it, unless the program has put the window at its place
-// between the map and the window manager's first showing of it. There it is
-// mapped a pixel short of its size, in the directions it fills the area (on
-// mutter its height where it fills none: mutter shows the window only after
-// it has read the place that follows)...
+// A window mapped with its frame filling the available area is maximised by
+// some window managers (xfwm4, mutter, kwin_x11): there it is mapped a pixel
+// short of the area in the directions it fills...
 QRect WindowStartShortOfArea(const QWidget& window, const QRect& client, const QMargins& frame)
 {
     const QWindow* handle = window.windowHandle();
@@ -55,18 +51,17 @@ QRect WindowStartShortOfArea(const QWidget& window, const QRect& client, const Q
     QRect shorter = client;
     if (framed.width() >= area.width())
         shorter.setWidth(client.width() - 1);
-    if (framed.height() >= area.height() || (shorter == client && MaximisesLargeWindowAtFirstShow(*handle)))
+    if (framed.height() >= area.height())
         shorter.setHeight(client.height() - 1);
     return shorter;
 }
 
-// ...and put at its place and size right after the map, in the same call:
-// mutter, which manages a window in several round trips before it first
-// shows it, reads that place first and takes it for the program's own. Put
-// there only once the project's placing came, mutter maximised a window
-// filling the area now and then, on a busy machine. (Qt sends the map on
-// its own, so a window manager showing a window at once could still
-// maximise it.)
+// ...and given the rest right after the map, in the same call: mutter
+// maximises a window covering most of the area that has not been put at a
+// place between its map and its first showing, and it shows it only after
+// several round trips. Given the rest only once the project's placing came,
+// it was maximised now and then on a busy machine. (Qt sends the map on its
+// own: a window manager showing the window at once could still maximise it.)
 void WindowStartShowAt(QWidget& window, const QRect& client, const QMargins& frame)
 {
     SetClientRect(window, WindowStartShortOfArea(window, client, frame));
