@@ -308,20 +308,27 @@ bool ReadHeader(ByteSource& in, Format& format, uint32_t& dataSize, std::string&
         text = "chunk too small.";
         return false;
     }
-    format.channels = static_cast<int16_t>(Get16(b + 2));
-    if (format.channels < 1 || format.channels > 2) {
+    const uint16_t channels = Get16(b + 2);
+    if (channels < 1 || channels > 2) {
         text = "MonoStereo must be 1 or 2.";
         return false;
     }
+    format.channels = static_cast<int16_t>(channels);
     if (!in.ReadExactly(b + 4, 12)) {
         text = "chunk too small.";
         return false;
     }
-    format.sampleFreq = static_cast<int32_t>(Get32(b + 4));
-    if (format.sampleFreq <= 0) {
+    // Unsigned in the file; a sound's rate is held in 32 signed bits.
+    const uint32_t sampleFreq = Get32(b + 4);
+    if (sampleFreq == 0) {
         text = "The sample frequency must be above 0.";
         return false;
     }
+    if (sampleFreq > static_cast<uint32_t>(INT32_MAX)) {
+        text = "The sample frequency must be below " + std::to_string(uint64_t{INT32_MAX} + 1) + ".";
+        return false;
+    }
+    format.sampleFreq = static_cast<int32_t>(sampleFreq);
     const uint16_t bitsPerSample = Get16(b + 14);
     if (bitsPerSample != 4 && bitsPerSample != 8 && bitsPerSample != 16) {
         text = "Only 8 or 16 bits per sample are supported.";

@@ -56,13 +56,6 @@ SoundPtr TMusicGeneration::Fail(const std::string& reason)
     return nullptr;
 }
 
-SoundPtr TMusicGeneration::FailTooLong()
-{
-    Abandon();
-    ShowLongerThanTheLongestWave();
-    return nullptr;
-}
-
 bool TMusicGeneration::CreateRenderSounds(double seconds)
 {
     StopFlag stop = 0;
@@ -99,7 +92,7 @@ SoundPtr TMusicGeneration::GenerateWave(TPartMuz& part, TTreeDataResult* result)
     // millions would keep the walks going for ever.
     const TPlayedBound bound = GetPlayedBound(part, tempo);
     if (!FitsLongestWave(bound.Seconds * Music.GetSampleFreq()) || !FitsLongestWave(bound.Passes))
-        return FailTooLong();
+        return Fail(LongerThanTheLongestWave());
     StopFlag stop = 0;
     TPartWalkValues measured;
     if (!GetStartAndLength(part, measured, limits, tempo, message, &stop))
@@ -111,7 +104,7 @@ SoundPtr TMusicGeneration::GenerateWave(TPartMuz& part, TTreeDataResult* result)
     if (!std::isfinite(total))
         return Fail("The players give the music no length that can be made.");
     if (!FitsLongestWave(total * Music.GetSampleFreq()))
-        return FailTooLong();
+        return Fail(LongerThanTheLongestWave());
     if (!CreateRenderSounds(total))
         return Fail(NoMemory);
     TPartWalkValues played;

@@ -45,8 +45,6 @@ private:
     // Nothing of the generation stays in the music.
     void Abandon();
     SoundPtr Fail(const std::string& reason);
-    // Refuses a music longer than the longest wave, with that message.
-    SoundPtr FailTooLong();
 
     TMuzData& Music;
     TNoteStave* Stave;

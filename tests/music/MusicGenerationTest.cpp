@@ -379,14 +379,18 @@ TEST_F(MusicGeneration, ARenderSoundThatCannotBeMadeLeavesNoneBehind)
 
 // A repeat counted in thousands of millions, or repeats nested sixty-four deep,
 // is measured from its counts and refused before a pass is walked or a note
-// rendered, with the longest wave's message.
+// rendered; the longest wave's message is the reason the music cannot be
+// created, like any other failure's.
 struct TooLongMusic : MusicGeneration {
     void ExpectRefused(std::unique_ptr<TPartMuz> root)
     {
         SetRoot(std::move(root));
+        messages.Clear();
+        players.rendered.clear();
         EXPECT_EQ(Make(), nullptr);
-        EXPECT_EQ(LastMessage(), LongerThanTheLongestWave());
-        EXPECT_EQ(messages.Count(), 1u);
+        ASSERT_EQ(messages.Count(), 1u) << LastMessage();
+        EXPECT_EQ(LastMessage(), "Cannot create music: " + LongerThanTheLongestWave());
+        EXPECT_EQ(messages.Last().caption, "Error");
         EXPECT_TRUE(players.rendered.empty());
         ExpectNothingLeft();
     }
@@ -403,6 +407,29 @@ TEST_F(TooLongMusic, RepeatsOfTwoNestedSixtyFourDeep)
     for (int i = 0; i < 64; ++i)
         part = Loop(2, std::move(part));
     ExpectRefused(std::move(part));
+}
+
+// Refused by the tempo before the walk, or by a note's sound once the music
+// is measured.
+TEST_F(TooLongMusic, ATempoOrANoteSoundingPastTheLongestWave)
+{
+    const double pastTheLongest = 2.0 * LongestWaveValues / muz.GetSampleFreq();
+    const struct {
+        const char* what;
+        double tempo;
+        double start;
+        double soundLength;
+    } cases[] = {
+        {"a tempo of 1e+300 s", 1e300, 0.0, 0.0},
+        {"a tempo of 200000 s, the note at the last quarter", 200000.0, 0.75, 0.0},
+        {"a note sounding past it", 1.0, 0.0, pastTheLongest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetTempo(c.tempo);
+        players.soundLength = c.soundLength;
+        ExpectRefused(BarWithNotes({c.start}));
+    }
 }
 
 // Stop in the progress window ends a generation between two notes: no sound,

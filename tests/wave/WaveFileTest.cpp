@@ -265,6 +265,8 @@ TEST_F(WaveFileTest, AcceptsWhatTheWriterDoesNotWrite)
              w.data += "LIST";
          }),
          1, 2, {100, -200}},
+        {"the highest sample frequency a sound holds", With([](WavBytes& w) { w.freq = 0x7FFFFFFF; }), 1, 2,
+         {100, -200, 300, -400}},
         {"a data chunk of 0 bytes", With([](WavBytes& w) { w.data.clear(); }), 1, 2, {}},
         {"a 16-bit file shorter than one sample", With([](WavBytes& w) { w.data = "x"; }), 1, 2, {}},
     };
@@ -309,8 +311,13 @@ TEST_F(WaveFileTest, RefusesMalformedFilesWithTheirReason)
         {"0 bits per sample", With([](WavBytes& w) { w.bits = 0; }).Build(),
          "Only 8 or 16 bits per sample are supported."},
         {"sample frequency 0", With([](WavBytes& w) { w.freq = 0; }).Build(), "The sample frequency must be above 0."},
-        {"a negative sample frequency", With([](WavBytes& w) { w.freq = 0x80000000u; }).Build(),
-         "The sample frequency must be above 0."},
+        // The field is unsigned: a rate a sound cannot hold is too high, not below 0.
+        {"sample frequency 2^31", With([](WavBytes& w) { w.freq = 0x80000000u; }).Build(),
+         "The sample frequency must be below 2147483648."},
+        {"sample frequency 4000000000", With([](WavBytes& w) { w.freq = 4000000000u; }).Build(),
+         "The sample frequency must be below 2147483648."},
+        {"sample frequency 2^32 - 1", With([](WavBytes& w) { w.freq = 0xFFFFFFFFu; }).Build(),
+         "The sample frequency must be below 2147483648."},
         {"a chunk before the data that runs past the end",
          With([](WavBytes& w) { w.beforeData = "LIST" + U32(400) + "abcd"; }).Build(), dq + "data" + dq + " not found."},
         {"no data chunk", With([](WavBytes&) {}).Build().substr(0, 36), dq + "data" + dq + " not found."},
