@@ -132,10 +132,10 @@ std::string WindowManagerName(const QWindow& window)
 
 } // namespace
 
-bool MaximisesWindowFillingAreaAtMap(const QWindow& window)
+bool MaximisesLargeWindowAtMap(const QWindow& window)
 {
-    // Measured with a window mapped at the size of the area, and one a pixel
-    // narrower and shorter.
+    // Measured with windows mapped at the size of the area, a pixel narrower
+    // and shorter, and at 90% of it.
     const std::string name = WindowManagerName(window);
     return name == "Xfwm4" || name == "Mutter" || name == "GNOME Shell" || name == "KWin";
 }

@@ -30,7 +30,8 @@ FrameExtentsRequest RequestFrameExtents(QWindow& window);
 // margins not given yet. Nothing while it has stated none, and off X11.
 std::optional<QMargins> FrameExtents(const QWindow& window);
 
-// Whether the window manager maximises a window that it maps with its frame
-// filling the available area (in either direction: xfwm4; in both: mutter,
-// kwin_x11), where others map it as it is. Off X11, no.
-bool MaximisesWindowFillingAreaAtMap(const QWindow& window);
+// Whether the window manager maximises, as it maps it, a window that can be
+// resized and that it takes for one wanting the whole screen: xfwm4 and
+// kwin_x11 one whose frame fills the available area in a direction, mutter
+// one covering most of it, where others map it as it is. Off X11, no.
+bool MaximisesLargeWindowAtMap(const QWindow& window);

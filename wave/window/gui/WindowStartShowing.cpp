@@ -4,6 +4,7 @@
 #include "platform/qt/FrameMarginsWait.h"
 #include "wave/window/gui/FramePlacingSteps.h"
 #include "wave/window/gui/NormalGeometryKeeper.h"
+#include "wave/window/gui/SizeHeldUntilMapped.h"
 #include "wave/window/gui/WindowFramePlacing.h"
 
 #include <QElapsedTimer>
@@ -38,35 +39,16 @@ QRect WindowStartArea(const QRect& place)
     return AreaUnderFrame(ScreenAreas(), place, primary ? primary->availableGeometry() : place);
 }
 
-// A window mapped with its frame filling the available area is maximised by
-// some window managers (xfwm4, mutter, kwin_x11): there it is mapped a pixel
-// short of the area in the directions it fills...
-QRect WindowStartShortOfArea(const QWidget& window, const QRect& client, const QMargins& frame)
+// Shown at its place. Where the window manager maximises a window it takes
+// for one that wants the whole screen (SizeHeldUntilMapped.h), it is mapped
+// with its size held: a window stored normal stays so, whatever the margins,
+// known or not, add to its size.
+void WindowStartShowAt(QWidget& window, const QRect& client)
 {
-    const QWindow* handle = window.windowHandle();
-    if (!handle || !MaximisesWindowFillingAreaAtMap(*handle))
-        return client;
-    const QRect framed = client.marginsAdded(frame);
-    const QRect area = WindowStartArea(framed);
-    QRect shorter = client;
-    if (framed.width() >= area.width())
-        shorter.setWidth(client.width() - 1);
-    if (framed.height() >= area.height())
-        shorter.setHeight(client.height() - 1);
-    return shorter;
-}
-
-// ...and given the rest right after the map, in the same call: mutter
-// maximises a window covering most of the area that has not been put at a
-// place between its map and its first showing, and it shows it only after
-// several round trips. Given the rest only once the project's placing came,
-// it was maximised now and then on a busy machine. (Qt sends the map on its
-// own: a window manager showing the window at once could still maximise it.)
-void WindowStartShowAt(QWidget& window, const QRect& client, const QMargins& frame)
-{
-    SetClientRect(window, WindowStartShortOfArea(window, client, frame));
-    window.show();
     SetClientRect(window, client);
+    if (const QWindow* handle = window.windowHandle(); handle && MaximisesLargeWindowAtMap(*handle))
+        HoldSizeUntilMapped(window, client.size());
+    window.show();
 }
 
 // A window manager that gives the frame margins only after the map. A normal
@@ -77,7 +59,8 @@ void WindowStartShowAt(QWidget& window, const QRect& client, const QMargins& fra
 // shows no other window before its main one to learn the margins from).
 // kwin_x11 maps every window's frame at the screen's corner and moves it to
 // its place 20 to 50 ms later: there only the size is right from the first
-// frame. A maximised one is mapped at the place and size it has maximised:
+// frame, and only where the frame fits; one that does not is held at its size
+// until mapped, so that kwin_x11 does not maximise it, and cut once framed. A maximised one is mapped at the place and size it has maximised:
 // mapped at its normal place, kwin_x11 showed it unframed there at its
 // normal size for up to 0.2 s, fluxbox for 30 ms, before maximising it. Its
 // normal place is put once the window manager first takes it out of
@@ -86,7 +69,7 @@ void WindowStartUnframed(QWidget& window, const QRect& normal, bool maximised)
 {
     const QRect placed = WindowStartClientRect(window, normal, QMargins());
     if (!maximised) {
-        WindowStartShowAt(window, placed, QMargins());
+        WindowStartShowAt(window, placed);
         return;
     }
     SetClientRect(window, WindowStartArea(placed));
@@ -153,7 +136,7 @@ private:
             Window.showMaximized();
             BringBackFromMaximised(Window, Normal);
         } else {
-            WindowStartShowAt(Window, client, frame);
+            WindowStartShowAt(Window, client);
         }
         Done();
     }

@@ -14,10 +14,11 @@ class QWidget;
 // and so is a maximised one where the window manager gives no margins within
 // a wait.
 
-// Its client area at the rectangle, placed as PlaceWindowOnScreen places it.
-// A window manager that gives the margins only after the map (kwin_x11,
-// fluxbox) has it mapped there by no frame, and PlaceWindowOnScreen keeps
-// its frame inside the area once it is framed.
+// Its client area at the rectangle, placed as PlaceWindowOnScreen places it,
+// and never maximised by the window manager as it maps it
+// (SizeHeldUntilMapped.h). A window manager that gives the margins only after
+// the map (kwin_x11, fluxbox) has it mapped there by no frame, and
+// PlaceWindowOnScreen keeps its frame inside the area once it is framed.
 void ShowWindowAt(QWidget& window, const QRect& client, std::function<void()> shown);
 
 // Maximised from its map on, its normal place and size put at the rectangle

@@ -1,0 +1,64 @@
+#include "wave/window/gui/SizeHeldUntilMapped.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Only the window system's window is held: the widget keeps its own bounds,
+// which its layout goes on setting, and which are given back.
+class TSizeHeldUntilMapped : public QObject {
+public:
+    TSizeHeldUntilMapped(QWidget& window, QWindow& handle) : QObject(&window), Window(window), Handle(&handle)
+    {
+        window.installEventFilter(this);
+        handle.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        // Exposed, it is mapped: the window manager has decided on its state.
+        // Given back at once, before a placing that waits for the expose asks.
+        if ((watched == Handle && type == QEvent::Expose && Handle->isExposed()) ||
+            (watched == &Window && (type == QEvent::Hide || type == QEvent::Close)))
+            Release();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Release()
+    {
+        Window.removeEventFilter(this);
+        if (Handle) {
+            Handle->removeEventFilter(this);
+            Handle->setMinimumSize(Window.minimumSize());
+            Handle->setMaximumSize(Window.maximumSize());
+        }
+        deleteLater();
+    }
+
+    QWidget& Window;
+    QPointer<QWindow> Handle;
+};
+
+} // namespace
+
+void HoldSizeUntilMapped(QWidget& window, const QSize& size)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle)
+        return;
+    // A layout first activated as the window is shown would set the widget's
+    // bounds on the window again, over the held ones, before the map.
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    handle->setMinimumSize(size);
+    handle->setMaximumSize(size);
+    new TSizeHeldUntilMapped(window, *handle);
+}
