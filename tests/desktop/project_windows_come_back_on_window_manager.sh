@@ -8,6 +8,8 @@
 #   dialogs at their places and sizes;
 # - big: one larger than the screen is cut to the work area, its frame and
 #   title bar inside, from its first frame on;
+# - near: one that fits but covers most of the work area, its title bar above
+#   the screen, comes up normal with its title bar on the screen;
 # - max and max-big: one stored maximised is maximised from its first frame
 #   on and stays so; taken out of it by the window manager, it comes to its
 #   stored normal place and size fitted inside the work area as a normal one
@@ -248,6 +250,21 @@ start_big()
         fail "big: the main window's frame is $(desktop_frame "$MAIN"), not cut to the work area $area"
 }
 
+# start_near: the near case's start, its main window normal inside the work
+# area at its stored size.
+start_near()
+{
+    start near "$project"
+    desktop_poll_holds "$DESKTOP_BOUND" near_inside "$area" ||
+        fail "near: the main window's frame is $(desktop_frame "$MAIN") and its client area" \
+            "$(desktop_client "$MAIN"), not 1200 740 inside the work area $area ($(desktop_wm_state "$MAIN"))"
+}
+
+near_inside()
+{
+    desktop_normal "$MAIN" && frame_inside "$1" && [[ "$(desktop_client "$MAIN" | awk '{ print $3, $4 }')" == "1200 740" ]]
+}
+
 music=$DESKTOP_WORK/parts.qbm
 echo "not a project" >"$DESKTOP_WORK/broken.qbp"
 desktop_music "$music"
@@ -332,9 +349,14 @@ for ((round = 1; round <= ROUNDS; ++round)); do
         # fluxbox gives the frame margins only after the map, and nothing
         # shown before tells them: the first frame stands off by them.
         start_big
-    elif [[ " xfwm4 mutter kwin_x11 " == *" $WM "* ]]; then
-        # They maximise a window mapped with its frame filling the work area:
-        # it is mapped a pixel short of it.
+    elif [[ "$WM" == kwin_x11 ]]; then
+        # kwin_x11 gives the frame margins only after the map, and maximises
+        # a window whose frame then fills the work area in a direction: never
+        # maximised, it is cut to the area once framed.
+        first_frames big normal start_big
+    elif [[ " xfwm4 mutter " == *" $WM "* ]]; then
+        # They maximise a window mapped with its frame filling the work area,
+        # unless it is mapped at a size it cannot leave.
         first_frames big "filling $area" start_big
     else
         first_frames big "frame $area" start_big
@@ -342,6 +364,14 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     desktop_normal "$MAIN" || fail "big: the main window is not shown as a normal window ($(desktop_wm_state "$MAIN"))"
     shown=$(desktop_client "$MAIN")
     exit_stores big "$project" Normal "$shown"
+
+    # near: one that fits but covers most of the work area, its title bar
+    # above the screen: moved onto it, and normal, never maximised (mutter
+    # maximises such a window at its map).
+    desktop_project "$project" "Normal 20 20 1200 740"
+    first_frames near normal start_near
+    shown=$(desktop_client "$MAIN")
+    exit_stores near "$project" Normal "$shown"
 
     # max-big, a wave window maximised inside it, kept with its normal place.
     desktop_project "$project" "Maximized 0 0 1600 1000" "Wave $wave Maximized 60 50 420 260"

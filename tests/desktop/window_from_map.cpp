@@ -10,6 +10,7 @@
 // with wrong arguments. What is wanted, from the first frame on:
 // - maximised: both maximised states set, the frame covering the work area
 //   (the screen when there is none);
+// - normal: neither maximised state set, wherever the window is;
 // - client LEFT TOP WIDTH HEIGHT: the client area there;
 // - size WIDTH HEIGHT: the client area of that size, wherever it is;
 // - frame LEFT TOP WIDTH HEIGHT: the frame there (the client area by the
@@ -101,6 +102,8 @@ struct Rect {
 struct Seen {
     bool viewable = false;
     bool maximisedState = false;
+    // Maximised in one direction only.
+    bool halfMaximised = false;
     bool framed = false;
     Rect client, frame;
     bool operator==(const Seen&) const = default;
@@ -108,7 +111,8 @@ struct Seen {
     {
         if (!viewable)
             return "not shown";
-        return std::string(maximisedState ? "maximised state" : "normal state") + ", client " + client.Text() +
+        const char* state = maximisedState ? "maximised state" : halfMaximised ? "maximised in one direction" : "normal state";
+        return std::string(state) + ", client " + client.Text() +
                (framed ? ", frame " + frame.Text() : ", no frame margins");
     }
 };
@@ -126,6 +130,7 @@ Seen Look(Display* display, Window window, const Atoms& atoms)
         horizontal = horizontal || static_cast<Atom>(state) == atoms.horizontal;
     }
     seen.maximisedState = vertical && horizontal;
+    seen.halfMaximised = vertical != horizontal;
     int x = 0, y = 0;
     Window child = None;
     XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
@@ -141,15 +146,15 @@ Seen Look(Display* display, Window window, const Atoms& atoms)
 
 // What the test wants to see.
 struct Wanted {
-    enum Kind { Maximised, Client, Size, Frame, Filling, Unasked } kind = Maximised;
+    enum Kind { Maximised, Normal, Client, Size, Frame, Filling, Unasked } kind = Maximised;
     Rect rect;
 };
 
 bool Parse(int count, char** words, Wanted& wanted)
 {
     const std::string kind = count > 0 ? words[0] : "";
-    if ((kind == "maximised" || kind == "unasked") && count == 1) {
-        wanted.kind = kind == "maximised" ? Wanted::Maximised : Wanted::Unasked;
+    if (count == 1 && (kind == "maximised" || kind == "normal" || kind == "unasked")) {
+        wanted.kind = kind == "maximised" ? Wanted::Maximised : kind == "normal" ? Wanted::Normal : Wanted::Unasked;
         return true;
     }
     if (kind == "size" && count == 3) {
@@ -171,6 +176,8 @@ bool AsWanted(const Seen& seen, const Wanted& wanted, const Rect& area)
     switch (wanted.kind) {
     case Wanted::Maximised:
         return seen.maximisedState && seen.frame.width >= area.width && seen.frame.height >= area.height;
+    case Wanted::Normal:
+        return !seen.maximisedState && !seen.halfMaximised;
     case Wanted::Client:
         return seen.client == wanted.rect;
     case Wanted::Size:
