@@ -269,7 +269,12 @@ desktop_start_window_manager()
     metacity) command=(metacity --sm-disable --no-composite) ;;
     mutter) command=(mutter --x11 --replace --sm-disable) ;;
     # Without compositing: a software renderer would only slow the tests.
-    kwin_x11) command=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
+    # Its decoration named in the test's own home, as KDE has it: Breeze
+    # (packages-test.txt), or kwin's own fallback where Breeze is absent.
+    kwin_x11)
+        mkdir -p "$XDG_CONFIG_HOME"
+        printf '[org.kde.kdecoration2]\nlibrary=org.kde.breeze\ntheme=Breeze\n' >"$XDG_CONFIG_HOME/kwinrc"
+        command=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
     icewm) command=(icewm) ;;
     # Without a wallpaper setter fluxbox's fbsetbg says so in a window of its
     # own, in the way of the program's: one that does nothing stands in.
