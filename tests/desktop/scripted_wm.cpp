@@ -13,7 +13,10 @@
 //   window manager busy framing it: it gets that size but stays where it was
 //   when it asked to be shown, and is told so;
 // - any other: shown with margins at once.
-// Every other request of a window is granted, and the window told where it stands.
+// It lists the request for a frame's margins before the map
+// (_NET_REQUEST_FRAME_EXTENTS) but never answers it, as some window managers
+// do. Every other request of a window is granted, and the window told where
+// it stands.
 // It runs until the X server ends.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -198,7 +201,8 @@ void Announce()
     XChangeProperty(display, check, Intern("_NET_WM_NAME"), Intern("UTF8_STRING"), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(name), sizeof name - 1);
     const Atom supported[] = {Intern("_NET_SUPPORTED"), Intern("_NET_SUPPORTING_WM_CHECK"),
-                              Intern("_NET_FRAME_EXTENTS"), Intern("_NET_WORKAREA")};
+                              Intern("_NET_FRAME_EXTENTS"), Intern("_NET_REQUEST_FRAME_EXTENTS"),
+                              Intern("_NET_WORKAREA")};
     XChangeProperty(display, root, Intern("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(supported), sizeof supported / sizeof supported[0]);
     const Screen* screen = DefaultScreenOfDisplay(display);

@@ -8,6 +8,7 @@
 // window is checked: its client area, and so the corner of its frame.
 #include "wave/window/gui/DialogFramePlacing.h"
 #include "wave/window/gui/WindowFramePlacing.h"
+#include "wave/window/gui/WindowStartShowing.h"
 
 #include "support/gui/QtPrinters.h"
 
@@ -18,6 +19,9 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -48,6 +52,28 @@ bool Answered(const QWidget& window)
 {
     return window.windowHandle()->geometry() == window.geometry();
 }
+
+// Calls back on each event of the type that the object gets.
+class TEventWatch : public QObject {
+public:
+    TEventWatch(QObject& watched, QEvent::Type type, std::function<void()> seen)
+        : Type(type), Seen(std::move(seen))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == Type)
+            Seen();
+        return false;
+    }
+
+private:
+    QEvent::Type Type;
+    std::function<void()> Seen;
+};
 
 QPoint Offset(const QMargins& margins)
 {
@@ -109,4 +135,26 @@ TEST_F(ScriptedWindowManager, APlacingStartedWhileTheWindowWaitsForItsFrameWaits
         [&] { return Placed(window) && window.windowHandle()->frameMargins() == Given && Answered(window); },
         Bound));
     EXPECT_EQ(window.windowHandle()->geometry(), QRect(area.topLeft() + Offset(Given), QSize(400, 300)));
+}
+
+// The window manager lists the request for a frame's margins before the map
+// but never answers it. A window shown at the start at its place is put there
+// by no frame once the wait for them is up: mapped there, not where it stood.
+TEST_F(ScriptedWindowManager, AWindowWhoseMarginsNeverComeBeforeTheMapIsMappedAtItsPlace)
+{
+    QWidget window;
+    window.setWindowTitle("Margins never come before the map");
+    const QRect area = window.screen()->availableGeometry();
+    const QRect client(area.topLeft() + QPoint(300, 200), QSize(700, 500));
+    window.setGeometry(QRect(area.topLeft() + QPoint(20, 10), QSize(400, 300)));
+    window.winId();
+    std::optional<QRect> mapped;
+    TEventWatch exposed(*window.windowHandle(), QEvent::Expose, [&] {
+        if (!mapped && window.windowHandle()->isExposed())
+            mapped = window.windowHandle()->geometry();
+    });
+    bool shown = false;
+    ShowWindowAt(window, client, [&] { shown = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown && mapped; }, Bound));
+    EXPECT_EQ(*mapped, client);
 }
