@@ -77,7 +77,12 @@ QRect DialogFramePlacingArea(const QWidget& dialog)
 QMargins WindowFrameMargins(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    // Read while kwin_x11 reparents the window into a frame not sized yet, Qt
+    // measures it against that frame: margins below zero are none known yet.
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return QMargins();
+    return margins;
 }
 
 // The margins the dialog's frame has, or is taken to have until it is framed:
