@@ -352,8 +352,8 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     elif [[ "$WM" == kwin_x11 ]]; then
         # kwin_x11 gives the frame margins only after the map, and maximises
         # a window whose frame then fills the work area in a direction: never
-        # maximised, it is cut to the area once framed.
-        first_frames big normal start_big
+        # maximised, it is mapped at the area's size and cut to it once framed.
+        first_frames big "normal $(awk '{ print $3, $4 }' <<<"$area")" start_big
     elif [[ " xfwm4 mutter " == *" $WM "* ]]; then
         # They maximise a window mapped with its frame filling the work area,
         # unless it is mapped at a size it cannot leave.
@@ -371,6 +371,22 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     desktop_project "$project" "Normal 20 20 1200 740"
     first_frames near normal start_near
     shown=$(desktop_client "$MAIN")
+    # Held at its size only until mapped: it can be maximised, and comes back.
+    desktop_maximize "$MAIN" add
+    desktop_poll_holds "$DESKTOP_BOUND" desktop_maximized "$MAIN" ||
+        fail "near: the main window cannot be maximised ($(desktop_wm_state "$MAIN"))"
+    desktop_maximize "$MAIN" remove
+    desktop_poll "$DESKTOP_BOUND" desktop_not_maximized "$MAIN" || fail "near: the main window stays maximised"
+    if [[ "$WM" == mutter ]]; then
+        # mutter brings a window that covered most of the work area back
+        # smaller, by a rule of its own: inside it all the same.
+        desktop_poll_holds "$DESKTOP_BOUND" frame_inside "$area" ||
+            fail "near: taken out of maximised, the main window's frame is $(desktop_frame "$MAIN"), not inside" \
+                "the work area $area"
+        shown=$(desktop_client "$MAIN")
+    fi
+    desktop_poll_holds "$DESKTOP_BOUND" client_is "$shown" ||
+        fail "near: taken out of maximised, the main window's client area is $(desktop_client "$MAIN"), it was $shown"
     exit_stores near "$project" Normal "$shown"
 
     # max-big, a wave window maximised inside it, kept with its normal place.

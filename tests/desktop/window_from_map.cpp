@@ -10,7 +10,8 @@
 // with wrong arguments. What is wanted, from the first frame on:
 // - maximised: both maximised states set, the frame covering the work area
 //   (the screen when there is none);
-// - normal: neither maximised state set, wherever the window is;
+// - normal [WIDTH HEIGHT]: neither maximised state set, wherever the window
+//   is; with a size, the client area never larger than it;
 // - client LEFT TOP WIDTH HEIGHT: the client area there;
 // - size WIDTH HEIGHT: the client area of that size, wherever it is;
 // - frame LEFT TOP WIDTH HEIGHT: the frame there (the client area by the
@@ -157,6 +158,11 @@ bool Parse(int count, char** words, Wanted& wanted)
         wanted.kind = kind == "maximised" ? Wanted::Maximised : kind == "normal" ? Wanted::Normal : Wanted::Unasked;
         return true;
     }
+    if (kind == "normal" && count == 3) {
+        wanted.kind = Wanted::Normal;
+        wanted.rect = {0, 0, std::atol(words[1]), std::atol(words[2])};
+        return true;
+    }
     if (kind == "size" && count == 3) {
         wanted.kind = Wanted::Size;
         wanted.rect = {0, 0, std::atol(words[1]), std::atol(words[2])};
@@ -177,7 +183,9 @@ bool AsWanted(const Seen& seen, const Wanted& wanted, const Rect& area)
     case Wanted::Maximised:
         return seen.maximisedState && seen.frame.width >= area.width && seen.frame.height >= area.height;
     case Wanted::Normal:
-        return !seen.maximisedState && !seen.halfMaximised;
+        return !seen.maximisedState && !seen.halfMaximised &&
+               (wanted.rect.width == 0 ||
+                (seen.client.width <= wanted.rect.width && seen.client.height <= wanted.rect.height));
     case Wanted::Client:
         return seen.client == wanted.rect;
     case Wanted::Size:
