@@ -112,7 +112,9 @@ struct Seen {
     {
         if (!viewable)
             return "not shown";
-        const char* state = maximisedState ? "maximised state" : halfMaximised ? "maximised in one direction" : "normal state";
+        const char* state = maximisedState  ? "maximised state"
+                            : halfMaximised ? "maximised in one direction"
+                                            : "normal state";
         return std::string(state) + ", client " + client.Text() +
                (framed ? ", frame " + frame.Text() : ", no frame margins");
     }
@@ -158,13 +160,8 @@ bool Parse(int count, char** words, Wanted& wanted)
         wanted.kind = kind == "maximised" ? Wanted::Maximised : kind == "normal" ? Wanted::Normal : Wanted::Unasked;
         return true;
     }
-    if (kind == "normal" && count == 3) {
-        wanted.kind = Wanted::Normal;
-        wanted.rect = {0, 0, std::atol(words[1]), std::atol(words[2])};
-        return true;
-    }
-    if (kind == "size" && count == 3) {
-        wanted.kind = Wanted::Size;
+    if ((kind == "size" || kind == "normal") && count == 3) {
+        wanted.kind = kind == "size" ? Wanted::Size : Wanted::Normal;
         wanted.rect = {0, 0, std::atol(words[1]), std::atol(words[2])};
         return true;
     }

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLayout>
-#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <QWindow>
@@ -10,41 +9,31 @@
 namespace {
 
 // Only the window system's window is held: the widget keeps its own bounds,
-// which its layout goes on setting, and which are given back.
+// which are given back. It goes with the window system's window.
 class TSizeHeldUntilMapped : public QObject {
 public:
-    TSizeHeldUntilMapped(QWidget& window, QWindow& handle) : QObject(&window), Window(window), Handle(&handle)
+    TSizeHeldUntilMapped(QWidget& window, QWindow& handle) : QObject(&handle), Window(window), Handle(handle)
     {
-        window.installEventFilter(this);
         handle.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
         // Exposed, it is mapped: the window manager has decided on its state.
         // Given back at once, before a placing that waits for the expose asks.
-        if ((watched == Handle && type == QEvent::Expose && Handle->isExposed()) ||
-            (watched == &Window && (type == QEvent::Hide || type == QEvent::Close)))
-            Release();
+        if (watched == &Handle && event->type() == QEvent::Expose && Handle.isExposed()) {
+            Handle.removeEventFilter(this);
+            Handle.setMinimumSize(Window.minimumSize());
+            Handle.setMaximumSize(Window.maximumSize());
+            deleteLater();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void Release()
-    {
-        Window.removeEventFilter(this);
-        if (Handle) {
-            Handle->removeEventFilter(this);
-            Handle->setMinimumSize(Window.minimumSize());
-            Handle->setMaximumSize(Window.maximumSize());
-        }
-        deleteLater();
-    }
-
     QWidget& Window;
-    QPointer<QWindow> Handle;
+    QWindow& Handle;
 };
 
 } // namespace
