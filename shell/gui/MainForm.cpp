@@ -148,10 +148,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     updateTimer->setSingleShot(true);
     updateTimer->setInterval(0);
     connect(updateTimer, &QTimer::timeout, this, &TMainForm::UpdateActions);
+    // The kind's menus and tool bars change as the window is activated, not a
+    // moment later, so that the screen gets both in one picture: a compositing
+    // window manager can drop a repaint that closely follows another, and kept
+    // the old kind's menus over the new window.
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (auto* child = qobject_cast<TMDIChildQuarbel*>(window); child && !child->IsClosing())
             child->EvFormOnActivate();
-        RequestUpdate();
+        UpdateActions();
     });
     qApp->installEventFilter(this);
     hosts = std::make_unique<TMainFormHosts>(*this);
@@ -163,6 +167,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    // The area activates what is left as its windows go: nothing to show then.
+    disconnect(mdiArea, nullptr, this, nullptr);
     updateTimer->stop();
     // No snapshot may outlive its document; then the document windows go while
     // everything they may call on their way out still stands.

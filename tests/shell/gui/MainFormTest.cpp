@@ -38,7 +38,9 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -84,6 +86,29 @@ struct MainFormTest : ::testing::Test {
     RecordingMessageService messages;
     TMainForm form;
     std::map<ActionId, int> ran;
+};
+
+// Calls back, for each event of the type that reaches any object, with that object.
+class TEventWatch : public QObject {
+public:
+    TEventWatch(QObject& watched, QEvent::Type type, std::function<void(QObject*)> seen)
+        : Watched(watched), Type(type), Seen(std::move(seen))
+    {
+        Watched.installEventFilter(this);
+    }
+    ~TEventWatch() override { Watched.removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == Type)
+            Seen(object);
+        return false;
+    }
+
+private:
+    QObject& Watched;
+    QEvent::Type Type;
+    std::function<void(QObject*)> Seen;
 };
 
 } // namespace
@@ -424,6 +449,50 @@ TEST_F(MainFormTest, MenusFollowTheKindAndRebuildOnlyOnChange)
     EXPECT_TRUE(form.ToolBar("ToolBarWave1")->isHidden());
     EXPECT_TRUE(form.StatusBarWave()->isHidden());
     EXPECT_FALSE(form.StatusBarMuz()->isHidden());
+}
+
+// The first picture of the main window after a window of another kind is
+// activated, however the user activates it, already has that kind's menus and
+// tool bars: a compositing window manager may drop a second picture that
+// follows close behind, and show the old kind's menus over the new window.
+TEST_F(MainFormTest, TheFirstPictureAfterAnActivationShowsTheNewKindsMenus)
+{
+    TStandInWindow* wave = Open(documentKindWave, "Wave 1");
+    TStandInWindow* music = Open(documentKindMusic, "Music 1");
+    // Side by side, so that a click on the wave's title bar reaches it.
+    wave->setGeometry(0, 0, 300, 200);
+    music->setGeometry(320, 0, 300, 200);
+    auto chooseFromWindowMenu = [this](QMdiSubWindow*) {
+        QMenu* windows = form.Menu("MenuWindow");
+        windows->popup(form.mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitFor([windows] { return QApplication::activePopupWidget() == windows; }));
+        QTest::keyClick(windows, Qt::Key_1);
+    };
+    auto clickTitle = [this](QMdiSubWindow* window) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 8));
+    };
+    const std::vector<std::pair<const char*, std::function<void(QMdiSubWindow*)>>> ways = {
+        {"Window menu", chooseFromWindowMenu}, {"click on the title bar", clickTitle}};
+    for (const auto& [way, activate] : ways) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << way;
+        form.MdiArea()->setActiveSubWindow(music);
+        QApplication::processEvents();
+        ASSERT_TRUE(MenuShown("MenuMusic")) << way;
+        // What the menus show when the main window paints first after the activation.
+        std::optional<bool> effectsAtFirstPaint, musicBarAtFirstPaint;
+        TEventWatch paints(*qApp, QEvent::Paint, [&](QObject* painted) {
+            auto* widget = qobject_cast<QWidget*>(painted);
+            if (effectsAtFirstPaint || !widget || widget->window() != &form || form.ActiveChild() != wave)
+                return;
+            effectsAtFirstPaint = MenuShown("MenuEffects");
+            musicBarAtFirstPaint = !form.ToolBar("ToolBarMusic1")->isHidden();
+        });
+        activate(wave);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return effectsAtFirstPaint.has_value(); })) << way;
+        EXPECT_TRUE(*effectsAtFirstPaint) << way;
+        EXPECT_FALSE(*musicBarAtFirstPaint) << way;
+    }
 }
 
 TEST_F(MainFormTest, KindToolBarsStackInTheirOrderAtTheBottom)
