@@ -184,8 +184,17 @@ desktop_poll_every()
     ((until <= DESKTOP_DEADLINE)) || until=$DESKTOP_DEADLINE
     until "$@"; do
         ((SECONDS < until)) || return 1
-        [[ "$step" == 0 ]] || sleep "$step"
+        [[ "$step" == 0 ]] || desktop_nap "$step"
     done
+}
+
+# desktop_nap SECONDS: waits that long in the shell itself, on a pipe that
+# nothing writes to: a sleep program started at each turn of a poll costs
+# about as much as the look it waits between.
+desktop_nap()
+{
+    [[ -n "${DESKTOP_NAP_FD:-}" ]] || exec {DESKTOP_NAP_FD}<> <(:)
+    read -r -t "$1" -u "$DESKTOP_NAP_FD" || true
 }
 
 # desktop_poll_holds SECONDS COMMAND...: as desktop_poll, and the command must
@@ -201,7 +210,7 @@ desktop_poll_holds()
 desktop_holds()
 {
     "$@" || return 1
-    sleep "$DESKTOP_HOLD"
+    desktop_nap "$DESKTOP_HOLD"
     "$@"
 }
 
@@ -852,7 +861,7 @@ desktop_frame_holds()
     local first
     first=$(desktop_frame "$1")
     [[ -n "$first" ]] || return 1
-    sleep "$DESKTOP_HOLD"
+    desktop_nap "$DESKTOP_HOLD"
     [[ "$(desktop_frame "$1")" == "$first" ]]
 }
 
