@@ -14,6 +14,10 @@ DESKTOP_PROBE=${2:-$(dirname "$DESKTOP_PROGRAM")/tests/desktop_pointer_held}
 DESKTOP_MAP_PROBE=${3:-$(dirname "$DESKTOP_PROBE")/desktop_window_from_map}
 # The tests' own window manager, built beside the probe.
 DESKTOP_SCRIPTED_WM=$(dirname "$DESKTOP_PROBE")/desktop_scripted_wm
+# The look at the program's windows (windows.cpp), built beside the probe; a
+# look at the program alone goes through xdotool, xwininfo and xprop instead.
+DESKTOP_WINDOWS_PROBE=none
+[[ "$DESKTOP_PROBE" == none ]] || DESKTOP_WINDOWS_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_windows
 DESKTOP_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Any single wait: generous, for a sanitized program on a loaded machine.
 DESKTOP_BOUND=${DESKTOP_BOUND:-60}
@@ -30,6 +34,7 @@ DESKTOP_WM_BUS=
 DESKTOP_PID=
 DESKTOP_STATUS=
 DESKTOP_MAP_WATCH=
+DESKTOP_FOUND=
 
 # desktop_supervise SCRIPT ARGUMENTS...: runs the test in a session of its
 # own and ends with its status. A test that overruns its time, or whose runner
@@ -179,8 +184,17 @@ desktop_poll_every()
     ((until <= DESKTOP_DEADLINE)) || until=$DESKTOP_DEADLINE
     until "$@"; do
         ((SECONDS < until)) || return 1
-        [[ "$step" == 0 ]] || sleep "$step"
+        [[ "$step" == 0 ]] || desktop_nap "$step"
     done
+}
+
+# desktop_nap SECONDS: waits that long in the shell itself, on a pipe that
+# nothing writes to: a sleep program started at each turn of a poll costs
+# about as much as the look it waits between.
+desktop_nap()
+{
+    [[ -n "${DESKTOP_NAP_FD:-}" ]] || exec {DESKTOP_NAP_FD}<> <(:)
+    read -r -t "$1" -u "$DESKTOP_NAP_FD" || true
 }
 
 # desktop_poll_holds SECONDS COMMAND...: as desktop_poll, and the command must
@@ -196,7 +210,7 @@ desktop_poll_holds()
 desktop_holds()
 {
     "$@" || return 1
-    sleep "$DESKTOP_HOLD"
+    desktop_nap "$DESKTOP_HOLD"
     "$@"
 }
 
@@ -210,6 +224,7 @@ desktop_need()
     [[ "$DESKTOP_PROBE" != none ]] || return 0
     [[ -x "$DESKTOP_PROBE" ]] || desktop_fail "no pointer probe $DESKTOP_PROBE: build the program's target"
     [[ -x "$DESKTOP_MAP_PROBE" ]] || desktop_fail "no map probe $DESKTOP_MAP_PROBE: build the program's target"
+    [[ -x "$DESKTOP_WINDOWS_PROBE" ]] || desktop_fail "no window probe $DESKTOP_WINDOWS_PROBE: build the program's target"
 }
 
 # desktop_start [BOTTOM [SIZE [WM]]]: a screen of SIZE (1600x1000 unless
@@ -516,36 +531,74 @@ desktop_ended()
     DESKTOP_PID=
 }
 
+# desktop_find TITLE: sets DESKTOP_FOUND to "ID LEFT TOP WIDTH HEIGHT EXTENTS"
+# of the program's shown top-level window of that title (a shell pattern),
+# empty when there is none: LEFT TOP WIDTH HEIGHT its client area, EXTENTS
+# its frame margins "left,right,top,bottom", or "-" while it has none. The
+# tests look many times a second and every program started here costs: where
+# the probe is built, one look is one program (windows.cpp).
+desktop_find()
+{
+    local windows id left top width height extents name
+    DESKTOP_FOUND=
+    [[ -n "$DESKTOP_PID" ]] || return 0
+    if [[ "$DESKTOP_WINDOWS_PROBE" != none ]]; then
+        windows=$("$DESKTOP_WINDOWS_PROBE" "$DESKTOP_PID" 2>/dev/null) || true
+    else
+        windows=$(desktop_windows_by_xdotool)
+    fi
+    while read -r id left top width height extents name; do
+        # shellcheck disable=SC2053
+        if [[ -n "$id" && "$name" == $1 ]]; then
+            DESKTOP_FOUND="$id $left $top $width $height $extents"
+            return 0
+        fi
+    done <<<"$windows"
+}
+
+# desktop_windows_by_xdotool: what the probe tells, one window a line.
+desktop_windows_by_xdotool()
+{
+    local id name place extents
+    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --name '.' 2>/dev/null); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+        place=$(xwininfo -id "$id" 2>/dev/null | awk '
+            /Absolute upper-left X:/ { x = $4 }
+            /Absolute upper-left Y:/ { y = $4 }
+            /^ *Width:/ { w = $2 }
+            /^ *Height:/ { h = $2 }
+            END { if (w) print x, y, w, h }')
+        [[ -n "$place" ]] || continue
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+        echo "$id $place ${extents:--} $name"
+    done
+}
+
 # desktop_window TITLE: the id of the program's shown top-level window of that
 # title (a shell pattern); nothing when there is none.
 desktop_window()
 {
-    local id name
-    [[ -n "$DESKTOP_PID" ]] || return 0
-    for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --name '.' 2>/dev/null); do
-        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
-        # shellcheck disable=SC2053
-        if [[ "$name" == $1 ]]; then
-            echo "$id"
-            return 0
-        fi
-    done
+    desktop_find "$1"
+    [[ -z "$DESKTOP_FOUND" ]] || echo "${DESKTOP_FOUND%% *}"
 }
 
 desktop_window_shown()
 {
-    local id
-    id=$(desktop_window "$1")
-    [[ -n "$id" ]] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
+    desktop_find "$1"
+    [[ -n "$DESKTOP_FOUND" ]]
 }
 
 # desktop_frame TITLE: "left top width height" of the window's frame as the
 # window manager drew it; nothing while the window is not framed.
 desktop_frame()
 {
-    local id
-    id=$(desktop_window "$1")
-    [[ -z "$id" ]] || desktop_frame_of "$id"
+    local found margins
+    desktop_find "$1"
+    read -r -a found <<<"$DESKTOP_FOUND"
+    ((${#found[@]} == 6)) && [[ "${found[5]}" != - ]] || return 0
+    IFS=, read -r -a margins <<<"${found[5]}"
+    echo "$((found[1] - margins[0])) $((found[2] - margins[2])) $((found[3] + margins[0] + margins[1]))" \
+        "$((found[4] + margins[2] + margins[3]))"
 }
 
 desktop_frame_of()
@@ -761,20 +814,18 @@ desktop_maximize()
 # lays its widgets out in.
 desktop_client()
 {
-    local id
-    id=$(desktop_window "$1")
-    [[ -z "$id" ]] || xwininfo -id "$id" 2>/dev/null | awk '
-        /Absolute upper-left X:/ { x = $4 }
-        /Absolute upper-left Y:/ { y = $4 }
-        /^ *Width:/ { w = $2 }
-        /^ *Height:/ { h = $2 }
-        END { if (w) print x, y, w, h }'
+    local found
+    desktop_find "$1"
+    read -r -a found <<<"$DESKTOP_FOUND"
+    ((${#found[@]} != 6)) || echo "${found[*]:1:4}"
 }
 
 # desktop_corner TITLE: "left top" of the window's frame.
 desktop_corner()
 {
-    desktop_frame "$1" | awk '{ print $1, $2 }'
+    local frame
+    read -r -a frame <<<"$(desktop_frame "$1")"
+    ((${#frame[@]} != 4)) || echo "${frame[0]} ${frame[1]}"
 }
 
 # desktop_corner_is TITLE "LEFT TOP": whether the window's frame has that corner.
@@ -810,7 +861,7 @@ desktop_frame_holds()
     local first
     first=$(desktop_frame "$1")
     [[ -n "$first" ]] || return 1
-    sleep "$DESKTOP_HOLD"
+    desktop_nap "$DESKTOP_HOLD"
     [[ "$(desktop_frame "$1")" == "$first" ]]
 }
 
