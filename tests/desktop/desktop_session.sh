@@ -117,10 +117,10 @@ desktop_fail()
     fi
     if [[ -n "$DESKTOP_PID" && -n "${DISPLAY:-}" ]]; then
         echo "The program's windows (frame: left top width height):" >&2
-        local id
-        for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --name '.' 2>/dev/null); do
-            echo "  \"$(xdotool getwindowname "$id")\": $(desktop_frame_of "$id")" >&2
-        done
+        local id left top width height extents name
+        while read -r id left top width height extents name; do
+            [[ -z "$id" ]] || echo "  \"$name\": $(desktop_frame_from "$id" "$left" "$top" "$width" "$height" "$extents")" >&2
+        done <<<"$(desktop_windows)"
     fi
     if [[ -s "$DESKTOP_WORK/program.log" ]]; then
         echo "The program's last messages:" >&2
@@ -539,26 +539,27 @@ desktop_ended()
 # the probe is built, one look is one program (windows.cpp).
 desktop_find()
 {
-    local windows id left top width height extents name
+    local id left top width height extents name
     DESKTOP_FOUND=
     [[ -n "$DESKTOP_PID" ]] || return 0
-    if [[ "$DESKTOP_WINDOWS_PROBE" != none ]]; then
-        windows=$("$DESKTOP_WINDOWS_PROBE" "$DESKTOP_PID" 2>/dev/null) || true
-    else
-        windows=$(desktop_windows_by_xdotool)
-    fi
     while read -r id left top width height extents name; do
         # shellcheck disable=SC2053
         if [[ -n "$id" && "$name" == $1 ]]; then
             DESKTOP_FOUND="$id $left $top $width $height $extents"
             return 0
         fi
-    done <<<"$windows"
+    done <<<"$(desktop_windows)"
 }
 
-# desktop_windows_by_xdotool: what the probe tells, one window a line.
-desktop_windows_by_xdotool()
+# desktop_windows: the program's shown top-level windows, one a line, as
+# "ID LEFT TOP WIDTH HEIGHT EXTENTS NAME" (see desktop_find): from the probe
+# where it is built, else from xdotool, xwininfo and xprop.
+desktop_windows()
 {
+    if [[ "$DESKTOP_WINDOWS_PROBE" != none ]]; then
+        "$DESKTOP_WINDOWS_PROBE" "$DESKTOP_PID" 2>/dev/null || true
+        return 0
+    fi
     local id name place extents
     for id in $(xdotool search --all --onlyvisible --pid "$DESKTOP_PID" --name '.' 2>/dev/null); do
         name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
@@ -592,27 +593,19 @@ desktop_window_shown()
 # window manager drew it; nothing while the window is not framed.
 desktop_frame()
 {
-    local found margins
     desktop_find "$1"
-    read -r -a found <<<"$DESKTOP_FOUND"
-    ((${#found[@]} == 6)) && [[ "${found[5]}" != - ]] || return 0
-    IFS=, read -r -a margins <<<"${found[5]}"
-    echo "$((found[1] - margins[0])) $((found[2] - margins[2])) $((found[3] + margins[0] + margins[1]))" \
-        "$((found[4] + margins[2] + margins[3]))"
+    # shellcheck disable=SC2086
+    [[ -z "$DESKTOP_FOUND" ]] || desktop_frame_from $DESKTOP_FOUND
 }
 
-desktop_frame_of()
+# desktop_frame_from ID LEFT TOP WIDTH HEIGHT EXTENTS: "left top width height"
+# of that window's frame; nothing while it has no frame margins.
+desktop_frame_from()
 {
-    local extents
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
-    [[ -n "$extents" ]] || return 0
-    xwininfo -id "$1" 2>/dev/null | awk -v e="$extents" '
-        BEGIN { split(e, m, " ") }
-        /Absolute upper-left X:/ { x = $4 }
-        /Absolute upper-left Y:/ { y = $4 }
-        /^ *Width:/ { w = $2 }
-        /^ *Height:/ { h = $2 }
-        END { if (w) print x - m[1], y - m[3], w + m[1] + m[2], h + m[3] + m[4] }'
+    (($# == 6)) && [[ "$6" != - ]] || return 0
+    local margins
+    IFS=, read -r -a margins <<<"$6"
+    echo "$(($2 - margins[0])) $(($3 - margins[2])) $(($4 + margins[0] + margins[1])) $(($5 + margins[2] + margins[3]))"
 }
 
 # desktop_workarea: "left top width height" of the screen's work area.
