@@ -167,8 +167,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
-    // The area activates what is left as its windows go: nothing to show then.
-    disconnect(mdiArea, nullptr, this, nullptr);
     updateTimer->stop();
     // No snapshot may outlive its document; then the document windows go while
     // everything they may call on their way out still stands.
