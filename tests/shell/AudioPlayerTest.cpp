@@ -91,7 +91,7 @@ struct AudioPlayerTest : ::testing::Test {
     std::unique_ptr<TAudioPlayer> player;
 };
 
-std::vector<int16_t> Samples(const Wave* wave, int32_t begin, int32_t end)
+std::vector<int16_t> SamplesBetween(const Wave* wave, int32_t begin, int32_t end)
 {
     return std::vector<int16_t>(wave->getData() + begin, wave->getData() + end);
 }
@@ -111,7 +111,7 @@ TEST_F(AudioPlayerTest, AnEmptySelectionPlaysTheWholeWaveASelectionOnlyItself)
     player->FilePlay(false, unit.get());
     SoundPtr played = ReadWave(player->GetPlayFileName());
     ASSERT_TRUE(played);
-    EXPECT_EQ(Samples(played->GetLeftWave(), 0, played->GetValues()), Samples(unit->GetSound()->GetLeftWave(), 0, 1000));
+    EXPECT_EQ(SamplesBetween(played->GetLeftWave(), 0, played->GetValues()), SamplesBetween(unit->GetSound()->GetLeftWave(), 0, 1000));
     EXPECT_EQ(device->OpenedFile(), player->GetPlayFileName());
     EXPECT_EQ(device->Mode(), AudioMode::Playing);
     EXPECT_EQ(Marks(), "Play");
@@ -120,8 +120,8 @@ TEST_F(AudioPlayerTest, AnEmptySelectionPlaysTheWholeWaveASelectionOnlyItself)
     player->FilePlay(false, unit.get());
     played = ReadWave(player->GetPlayFileName());
     ASSERT_TRUE(played);
-    EXPECT_EQ(Samples(played->GetLeftWave(), 0, played->GetValues()),
-              Samples(unit->GetSound()->GetLeftWave(), 100, 300));
+    EXPECT_EQ(SamplesBetween(played->GetLeftWave(), 0, played->GetValues()),
+              SamplesBetween(unit->GetSound()->GetLeftWave(), 100, 300));
 }
 
 TEST_F(AudioPlayerTest, NothingToPlayInAnEmptyWaveOrWithoutAWave)
@@ -194,7 +194,7 @@ TEST_F(AudioPlayerTest, PlayMaximalPlaysALouderCopyAndLeavesTheWaveAlone)
     EXPECT_GE(peak, 32000);
     EXPECT_EQ(Marks(), "PlayMax");
     EXPECT_EQ(unit->GetSound().get(), sound);
-    EXPECT_EQ(Samples(sound->GetLeftWave(), 0, 3), (std::vector<int16_t>{-100, -99, -98}));
+    EXPECT_EQ(SamplesBetween(sound->GetLeftWave(), 0, 3), (std::vector<int16_t>{-100, -99, -98}));
     EXPECT_EQ(unit->IsWaveChanged(), changed);
 }
 
@@ -285,7 +285,7 @@ TEST_F(AudioPlayerTest, RecordingGoesOnlyIntoAnEmptyWaveInItsFormat)
     ASSERT_EQ(empty->GetValues(), 500);
     EXPECT_EQ(empty->GetMonoStereo(), 2);
     const SoundPtr expected = ReadWave(folder.File("take.wav"));
-    EXPECT_EQ(Samples(empty->GetSound()->GetRightWave(), 0, 500), Samples(expected->GetRightWave(), 0, 500));
+    EXPECT_EQ(SamplesBetween(empty->GetSound()->GetRightWave(), 0, 500), SamplesBetween(expected->GetRightWave(), 0, 500));
     EXPECT_TRUE(empty->IsChanged());
     EXPECT_EQ(window.soundChanged, 1);
     EXPECT_EQ(messages.Count(), 0u);

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int IconSize = 32;
+constexpr int WindowIconSize = 32;
 
 QPixmap Blank()
 {
-    QPixmap pixmap(IconSize, IconSize);
+    QPixmap pixmap(WindowIconSize, WindowIconSize);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -21,14 +21,14 @@ void Frame(QPainter& p)
 {
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.setBrush(QColor(250, 250, 245));
-    p.drawRect(QRectF(0.5, 0.5, IconSize - 1, IconSize - 1));
+    p.drawRect(QRectF(0.5, 0.5, WindowIconSize - 1, WindowIconSize - 1));
 }
 
 // One sine trace around the middle line y, of the given height.
 void Trace(QPainter& p, double y, double height, const QColor& color)
 {
     QPainterPath path;
-    for (int x = 3; x <= IconSize - 3; ++x) {
+    for (int x = 3; x <= WindowIconSize - 3; ++x) {
         const double v = y - height * std::sin((x - 3) * 0.55) * (0.4 + 0.6 * std::sin((x - 3) * 0.11));
         if (x == 3)
             path.moveTo(x, v);
@@ -47,7 +47,7 @@ QPixmap StereoIcon()
     p.setRenderHint(QPainter::Antialiasing);
     Frame(p);
     p.setPen(QPen(QColor(160, 160, 160), 1));
-    p.drawLine(QPointF(2, 16), QPointF(IconSize - 2, 16));
+    p.drawLine(QPointF(2, 16), QPointF(WindowIconSize - 2, 16));
     Trace(p, 9, 5.5, QColor(0, 90, 200));
     Trace(p, 23, 5.5, QColor(200, 40, 40));
     return pixmap;

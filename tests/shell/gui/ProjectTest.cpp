@@ -52,7 +52,7 @@ namespace {
 
 using A = ActionId;
 
-std::shared_ptr<Sound> Ramp(int32_t values, int16_t start)
+std::shared_ptr<Sound> StereoRamp(int32_t values, int16_t start)
 {
     StopFlag stop = 0;
     RefPtr<Wave> left = NewWave(&stop, values);
@@ -192,7 +192,7 @@ struct Project : ::testing::Test {
     TMDIChildWave* OpenFile(const std::string& fileName, int32_t values, int16_t start)
     {
         StopFlag stop = 0;
-        EXPECT_TRUE(WriteWaveFile(&stop, fileName, *Ramp(values, start), 0, values));
+        EXPECT_TRUE(WriteWaveFile(&stop, fileName, *StereoRamp(values, start), 0, values));
         TUnitWave* unit = form.OpenWaveFile(false, fileName, "");
         return dynamic_cast<TMDIChildWave*>(unit->GetChildWave());
     }
@@ -207,7 +207,7 @@ struct Project : ::testing::Test {
         bass->GetUnitWave()->Reverse();
         bass->GetUnitWave()->SetChanged();
         bass->setGeometry(30, 60, 420, 210);
-        TMDIChildWave* fresh = form.CreateWaveFromSound(Ramp(3000, 30), "Wave", "");
+        TMDIChildWave* fresh = form.CreateWaveFromSound(StereoRamp(3000, 30), "Wave", "");
         fresh->setGeometry(50, 90, 440, 220);
     }
 
@@ -236,7 +236,7 @@ struct Project : ::testing::Test {
             return file;
         if (element == "Wave") {
             StopFlag stop = 0;
-            EXPECT_TRUE(WriteWaveFile(&stop, file, *Ramp(500, 5), 0, 500));
+            EXPECT_TRUE(WriteWaveFile(&stop, file, *StereoRamp(500, 5), 0, 500));
         } else if (element == "Music") {
             TUnitMuz unit("x", "");
             unit.NewMusic();
@@ -461,7 +461,7 @@ TEST_F(Project, AFileNamedOnTheCommandLineIsKeptByItsPlainPath)
     fs::create_directories(folder.Path() / "a.b" / "c");
     const std::string file = folder.File("a.b/take.2.wav");
     StopFlag stop = 0;
-    ASSERT_TRUE(WriteWaveFile(&stop, file, *Ramp(500, 5), 0, 500));
+    ASSERT_TRUE(WriteWaveFile(&stop, file, *StereoRamp(500, 5), 0, 500));
     const fs::path started = fs::current_path();
     fs::current_path(folder.Path() / "a.b" / "c");
     form.FormShow("../../a.b/./take.2.wav");

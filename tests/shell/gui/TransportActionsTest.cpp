@@ -33,7 +33,7 @@ namespace {
 
 using A = ActionId;
 
-SoundPtr Ramp(int32_t values)
+SoundPtr MonoRamp(int32_t values)
 {
     StopFlag stop = 0;
     RefPtr<Wave> wave = NewWave(&stop, values);
@@ -72,7 +72,7 @@ struct TransportActionsTest : ::testing::Test {
 // the GUI thread, through the event loop.
 TEST_F(TransportActionsTest, TheEndOfAPlayArrivesThroughTheEventLoop)
 {
-    form.CreateWaveFromSound(Ramp(1000), "Wave", "");
+    form.CreateWaveFromSound(MonoRamp(1000), "Wave", "");
     form.UpdateActions();
     form.Execute(A::FilePlay);
     EXPECT_TRUE(Checked(A::FilePlay));
@@ -90,7 +90,7 @@ TEST_F(TransportActionsTest, TheEndOfAPlayArrivesThroughTheEventLoop)
 TEST_F(TransportActionsTest, PauseCarriesItsCheckMark)
 {
     EXPECT_TRUE(form.Action(A::FilePause)->isCheckable());
-    form.CreateWaveFromSound(Ramp(1000), "Wave", "");
+    form.CreateWaveFromSound(MonoRamp(1000), "Wave", "");
     form.UpdateActions();
     form.Execute(A::FilePause);
     form.UpdateActions();
@@ -106,7 +106,7 @@ TEST_F(TransportActionsTest, PauseCarriesItsCheckMark)
 
 TEST_F(TransportActionsTest, RecordIntoAnEmptyWaveWithPlayOffMeanwhile)
 {
-    TUnitWave* played = form.CreateWaveFromSound(Ramp(1000), "Wave", "")->GetUnitWave();
+    TUnitWave* played = form.CreateWaveFromSound(MonoRamp(1000), "Wave", "")->GetUnitWave();
     TUnitWave* target = form.NewWave(TWaveFileProps(1, 11025, 2));
     EXPECT_TRUE(Enabled(A::FileRecord));
     form.Execute(A::FileRecord);
@@ -122,7 +122,7 @@ TEST_F(TransportActionsTest, RecordIntoAnEmptyWaveWithPlayOffMeanwhile)
 
     const std::string take = folder.File("take.wav");
     StopFlag stop = 0;
-    const SoundPtr heard = Ramp(300);
+    const SoundPtr heard = MonoRamp(300);
     ASSERT_TRUE(WriteWaveFile(&stop, take, *heard, 0, 300));
     device->SetRecording(take);
     form.Execute(A::FileStop);
@@ -161,7 +161,7 @@ TEST_F(TransportActionsTest, WithoutADevicePlayAndRecordSayWhyHoweverReached)
     form.show();
     form.activateWindow();
     QApplication::setActiveWindow(&form);
-    form.CreateWaveFromSound(Ramp(1000), "Wave", "");
+    form.CreateWaveFromSound(MonoRamp(1000), "Wave", "");
     const QString why = "There is no audio device: playing and recording are off.";
     EXPECT_TRUE(Enabled(A::FilePlay));
     EXPECT_TRUE(Enabled(A::FilePlayMax));
@@ -217,7 +217,7 @@ TEST_F(TransportActionsTest, WithoutADevicePlayAndRecordSayWhyHoweverReached)
 
     // A play the program asks for says the same, without looking for a device.
     form.StatusBarWave()->SetPanelText(0, QString());
-    MainForm().PlaySound(*Ramp(10), false);
+    MainForm().PlaySound(*MonoRamp(10), false);
     EXPECT_EQ(form.StatusBarWave()->Panel(0)->text(), why);
     EXPECT_EQ(messages.Count(), 1u);
     EXPECT_EQ(device->Log().size(), std::size(ways));
@@ -228,7 +228,7 @@ TEST_F(TransportActionsTest, WithoutADevicePlayAndRecordSayWhyHoweverReached)
 TEST_F(TransportActionsTest, ADeviceConnectedLaterPlaysAtTheNextPlay)
 {
     Install(false);
-    form.CreateWaveFromSound(Ramp(1000), "Wave", "");
+    form.CreateWaveFromSound(MonoRamp(1000), "Wave", "");
     form.UpdateActions();
     device->ConnectAtRescan();
     form.Execute(A::FilePlay);

@@ -13,7 +13,7 @@ TRandomEchoProps Echoes(int32_t count, int32_t seed, double timeDiff)
     return p;
 }
 
-std::vector<int16_t> Samples(const Sound& sound)
+std::vector<int16_t> LeftValues(const Sound& sound)
 {
     const Wave* w = sound.GetLeftWave();
     return std::vector<int16_t>(w->getData(), w->getData() + w->getValues());
@@ -54,7 +54,7 @@ TEST(RandomEcho, SameSeedSameResult)
     auto run = [](int32_t seed) {
         DocumentFixture f(RampSound(500, 1000));
         f.unit->RndEcho(Echoes(4, seed, 0.2));
-        return Samples(*f.unit->GetSound());
+        return LeftValues(*f.unit->GetSound());
     };
     std::vector<int16_t> first = run(7);
     EXPECT_EQ(first, run(7));
@@ -65,7 +65,7 @@ TEST(RandomEcho, NoEchoesGiveSilenceAndBalanceGivesStereo)
 {
     DocumentFixture f(RampSound(500, 1000));
     f.unit->RndEcho(Echoes(0, 1, 0.1));
-    for (int16_t v : Samples(*f.unit->GetSound()))
+    for (int16_t v : LeftValues(*f.unit->GetSound()))
         ASSERT_EQ(v, 0);
     EXPECT_GT(f.unit->GetValues(), 500);
 
