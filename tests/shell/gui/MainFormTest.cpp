@@ -14,6 +14,7 @@
 #include "shell/gui/NormalCursorMessages.h"
 #include "support/TempFolder.h"
 #include "support/gui/QtPrinters.h"
+#include "support/gui/EventWatch.h"
 #include "support/gui/ModalDialog.h"
 #include "wave/MainFormAccess.h"
 #include "wave/display/StatusTexts.h"
@@ -86,29 +87,6 @@ struct MainFormTest : ::testing::Test {
     RecordingMessageService messages;
     TMainForm form;
     std::map<ActionId, int> ran;
-};
-
-// Calls back, for each event of the type that reaches any object, with that object.
-class TEventWatch : public QObject {
-public:
-    TEventWatch(QObject& watched, QEvent::Type type, std::function<void(QObject*)> seen)
-        : Watched(watched), Type(type), Seen(std::move(seen))
-    {
-        Watched.installEventFilter(this);
-    }
-    ~TEventWatch() override { Watched.removeEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == Type)
-            Seen(object);
-        return false;
-    }
-
-private:
-    QObject& Watched;
-    QEvent::Type Type;
-    std::function<void(QObject*)> Seen;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "wave/window/gui/WindowFramePlacing.h"
 #include "wave/window/gui/WindowStartShowing.h"
 
+#include "support/gui/EventWatch.h"
 #include "support/gui/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <functional>
 #include <optional>
 
 namespace {
@@ -52,28 +52,6 @@ bool Answered(const QWidget& window)
 {
     return window.windowHandle()->geometry() == window.geometry();
 }
-
-// Calls back on each event of the type that the object gets.
-class TEventWatch : public QObject {
-public:
-    TEventWatch(QObject& watched, QEvent::Type type, std::function<void()> seen)
-        : Type(type), Seen(std::move(seen))
-    {
-        watched.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == Type)
-            Seen();
-        return false;
-    }
-
-private:
-    QEvent::Type Type;
-    std::function<void()> Seen;
-};
 
 QPoint Offset(const QMargins& margins)
 {
@@ -149,7 +127,7 @@ TEST_F(ScriptedWindowManager, AWindowWhoseMarginsNeverComeBeforeTheMapIsMappedAt
     window.setGeometry(QRect(area.topLeft() + QPoint(20, 10), QSize(400, 300)));
     window.winId();
     std::optional<QRect> mapped;
-    TEventWatch exposed(*window.windowHandle(), QEvent::Expose, [&] {
+    TEventWatch exposed(*window.windowHandle(), QEvent::Expose, [&](QObject*) {
         if (!mapped && window.windowHandle()->isExposed())
             mapped = window.windowHandle()->geometry();
     });
