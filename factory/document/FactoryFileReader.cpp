@@ -59,7 +59,7 @@ private:
     }
 
     // A whole number of a rectangle, parsed with its element's name as label.
-    bool ReadCoordinate(const TXMLItem* item, const char* name, int32_t& value)
+    bool ReadCoordinate(const TXMLItem* item, const char* name, int32_t& value, int32_t lowest = -CoordinateLimit)
     {
         ExpectElement(item, name);
         unitInteger number;
@@ -67,23 +67,35 @@ private:
         column = item->GetColumn();
         if (!number.SetFromText(item->GetValue(), name, error))
             return false;
-        if (number.GetValue() < -CoordinateLimit || number.GetValue() > CoordinateLimit)
+        if (number.GetValue() < lowest || number.GetValue() > CoordinateLimit)
             return Fail(item, std::string(name) + " " + QuotedText(item->GetValue()) + " lies outside "
-                                  + std::to_string(-CoordinateLimit) + " to " + std::to_string(CoordinateLimit) + ".");
+                                  + std::to_string(lowest) + " to " + std::to_string(CoordinateLimit) + ".");
         value = number.GetValue();
         return true;
     }
 
-    bool ReadRectangle(const TXMLItem* rectangle, TCanvasRect& rect)
+    // The frame's size: a frame of no width or height cannot be shown, and
+    // the outputs on its right edge would lie out of reach.
+    bool ReadFrameSize(const TXMLItem* widthItem, int32_t& width, int32_t& height)
+    {
+        return ReadCoordinate(widthItem, "Width", width, 1)
+            && ReadCoordinate(widthItem->GetNext(), "Height", height, 1);
+    }
+
+    bool ReadRectangle(const TXMLItem* rectangle, TCanvasRect& rect, bool frame = false)
     {
         const TXMLItem* left = rectangle->GetFirst();
         int32_t x = 0;
         int32_t y = 0;
         int32_t width = 0;
         int32_t height = 0;
-        if (!ReadCoordinate(left, "Left", x) || !ReadCoordinate(left->GetNext(), "Top", y)
-            || !ReadCoordinate(left->GetNext()->GetNext(), "Width", width)
-            || !ReadCoordinate(left->GetNext()->GetNext()->GetNext(), "Height", height))
+        if (!ReadCoordinate(left, "Left", x) || !ReadCoordinate(left->GetNext(), "Top", y))
+            return false;
+        const TXMLItem* widthItem = left->GetNext()->GetNext();
+        const bool sized = frame ? ReadFrameSize(widthItem, width, height)
+                                 : ReadCoordinate(widthItem, "Width", width)
+                                       && ReadCoordinate(widthItem->GetNext(), "Height", height);
+        if (!sized)
             return false;
         rect = {x, y, x + width, y + height};
         return true;
@@ -97,14 +109,13 @@ private:
             int32_t width = 0;
             int32_t height = 0;
             const TXMLItem* size = ExpectElement(item, "RectangleSize");
-            if (!ReadCoordinate(size->GetFirst(), "Width", width)
-                || !ReadCoordinate(size->GetFirst()->GetNext(), "Height", height))
+            if (!ReadFrameSize(size->GetFirst(), width, height))
                 return false;
             factory.SetFrameWidth(width);
             factory.SetFrameHeight(height);
         } else {
             TCanvasRect frame;
-            if (!ReadRectangle(ExpectElement(item, "Rectangle"), frame))
+            if (!ReadRectangle(ExpectElement(item, "Rectangle"), frame, true))
                 return false;
             factory.SetFrameRect(frame.Left, frame.Top, frame.Right, frame.Bottom);
         }

@@ -464,7 +464,22 @@ TEST_F(FactoryFileTest, RefusedWithAMessageAndThePlace)
          "UnitKind \"EHnone\" does not exists. At line 9, column 129."},
         {Minimal(Frame91().replace(Frame91().find("300"), 3, "3000000")
                  + "<FactoryKind><FactoryFree/></FactoryKind><NodesCombination><NodesShift/></NodesCombination>"),
-         "Width \"3000000\" lies outside -1000000 to 1000000. At line 8, column 42."},
+         "Width \"3000000\" lies outside 1 to 1000000. At line 8, column 42."},
+        {Minimal(start + "<Node><Name>N</Name><Rectangle><Left>-3000000</Left><Top>5</Top><Width>40</Width><Height>30"
+                         "</Height></Rectangle><BuiltinNode><NameBuiltinAction>Plus</NameBuiltinAction></BuiltinNode>"
+                         "</Node>"),
+         "Left \"-3000000\" lies outside -1000000 to 1000000. At line 9, column 34."},
+        // A frame of no width or height is not drawn, and its outputs lie out of reach.
+        {Minimal(Frame91().replace(Frame91().find("300"), 3, "-100")
+                 + "<FactoryKind><FactoryFree/></FactoryKind><NodesCombination><NodesShift/></NodesCombination>"),
+         "Width \"-100\" lies outside 1 to 1000000. At line 8, column 42."},
+        {Minimal(Frame91().replace(Frame91().find("200"), 3, "0")
+                 + "<FactoryKind><FactoryFree/></FactoryKind><NodesCombination><NodesShift/></NodesCombination>"),
+         "Height \"0\" lies outside 1 to 1000000. At line 8, column 59."},
+        {Minimal("<RectangleSize><Width>0</Width><Height>200</Height></RectangleSize><FactoryKind><FactoryFree/>"
+                 "</FactoryKind><NodesCombination><NodesShift/></NodesCombination>",
+                 "9.0", "<View><ModeDrag/><HorScrollPos>0</HorScrollPos><VertScrollPos>0</VertScrollPos></View>"),
+         "Width \"0\" lies outside 1 to 1000000. At line 8, column 22."},
     };
     for (const Case& c : cases) {
         TUnitSountory factory("F", "");
