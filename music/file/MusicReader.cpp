@@ -11,6 +11,7 @@
 #include "music/document/MDIChildMuzInitProps.h"
 #include "music/document/UnitMuz.h"
 #include "music/file/MusicXmlValues.h"
+#include "music/file/StaveTimeRules.h"
 #include "music/parts/ConcatPartMuz.h"
 #include "music/parts/LoopPartMuz.h"
 #include "music/parts/SelectPartMuz.h"
@@ -253,7 +254,7 @@ bool TMusicReader::ReadMusicXml(const TXMLItem& unitMuz, TMusTreeItem*& selected
             return Fail(*item, PartsOutsideTree);
         Muz.SetRootChild(Pop());
     }
-    if (!ReadStaveXml(item))
+    if (!ReadStaveXml(item) || !CheckStaveTimes())
         return false;
     if (format)
         Muz.ChangeFileProps(Muz.GetFormat(), *format);
@@ -665,6 +666,7 @@ bool TMusicReader::ReadKeyPartXml(const TXMLItem*& cursor, TSinglePartMuz* bar, 
         const bool selected = TakeFlag(item, "Selected");
         TRest* rest = Muz.CreateRest(stave, position.GetValue(), static_cast<uint8_t>(length.GetValue()),
                                      points.GetValue(), multiOol, posInOol.GetValue(), bar);
+        SymbolElements[rest] = cursor;
         if (selected)
             Select(rest);
     }
@@ -740,8 +742,27 @@ bool TMusicReader::ReadNoteXml(const TXMLItem*& cursor, TSinglePartMuz* bar, TNo
         TMuzNote* note = Muz.CreateNote(stave, position.GetValue(), static_cast<uint8_t>(length.GetValue()),
                                         points.GetValue(), static_cast<int32_t>(pitch), group, shift, multiOol,
                                         posInOol.GetValue(), articulation, bar, stick);
+        SymbolElements[note] = cursor;
         if (selected)
             Select(note);
+    }
+    return true;
+}
+
+bool TMusicReader::CheckStaveTimes()
+{
+    TStaveTimeFault fault;
+    for (const TSinglePartMuz* bar = Muz.GetFirstSinglePart(); bar; bar = bar->GetNextSinglePart()) {
+        if (!FindStaveTimeFault(*bar, fault))
+            continue;
+        const auto found = SymbolElements.find(fault.symbol);
+        if (!QB_CHECK(found != SymbolElements.end()))
+            return false;
+        const TXMLItem* at = found->second;
+        const TXMLItem* child = at->GetFirst();
+        while (child && !fault.child.empty() && !IsElement(child, fault.child.c_str()))
+            child = child->GetNext();
+        return Fail(child && !fault.child.empty() ? *child : *at, fault.message);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class TPartMuz;
 class TSelectPartMuz;
@@ -16,8 +17,9 @@ class unitIntegerPos;
 // version, into music. The part tree comes as a postfix list and is rebuilt
 // on the music data's part stack; then the staves, their note groups and
 // the contents of every bar. Every value is checked before the symbol it
-// belongs to is made: what the model could not draw, play or write back is
-// refused with a message naming the element's line and column.
+// belongs to is made, and the notes and rests of each stave together once
+// all are read: what the model could not draw, play or write back is refused
+// with a message naming the element's line and column.
 class TMusicReader {
 public:
     TMusicReader(TMuzData& muzData, TUnitMuz* document, TConvertedPlayerSet* convertedSet, std::string& error,
@@ -42,6 +44,9 @@ private:
     bool ReadNoteGroupXml(const TXMLItem& element, TNoteStave& stave, TNoteGroup*& lastGroup, bool firstGroup);
     bool ReadKeyPartXml(const TXMLItem*& cursor, TSinglePartMuz* bar, TNoteStave* stave);
     bool ReadNoteXml(const TXMLItem*& cursor, TSinglePartMuz* bar, TNoteStave* stave, TNoteGroup* group);
+    // The notes and rests of every stave in every bar, as the layout and the
+    // editing commands take them; a fault is refused at its symbol's element.
+    bool CheckStaveTimes();
 
     // Reads a value element with its label, keeping the value as its text reads back.
     bool ReadValue(unit& value, const TXMLItem* item, const char* name, const char* label);
@@ -64,6 +69,8 @@ private:
     TConvertedPlayerSet* ConvertedSet;
     TVersion Version = version91;
     TMusTreeItem** SelectedItem = nullptr;
+    // The element each note and rest was read from.
+    std::unordered_map<const TStaveSymbol*, const TXMLItem*> SymbolElements;
     std::string& Error;
     int32_t& Line;
     int32_t& Column;

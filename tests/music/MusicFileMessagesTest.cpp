@@ -1,4 +1,5 @@
 #include "tests/music/MusicTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -320,4 +321,86 @@ TEST_F(MusicFileMessages, VersionsAndGrammar)
     EXPECT_FALSE(message.empty());
     EXPECT_TRUE(players.access.HeldPlayerSets().empty());
     EXPECT_EQ(messages.Count(), 0u);
+}
+
+// The triplet Ctrl+3 makes of an eighth, saved, whose first note has lost its
+// "Triool" line: a plain note and a triplet at one place, which the layout
+// cannot draw. Refused at the triplet of the note after it.
+TEST_F(MusicFileMessages, ATripletWhoseFirstNoteLostItsTriool)
+{
+    const std::string file = ReadWholeFile(std::string(QB_SOURCE_DIR) +
+                                           "/fuzz/corpus/fuzz_music_file/triplet-whose-first-note-lost-its-triool.qbm");
+    Check({"the triplet", file, "In Note: A Triool cannot share its Position with a Normal Note of its Stave.",
+           Place(file, "<Triool />")});
+    std::string whole = file;
+    whole.insert(whole.find("          <Selected />"), "          <Triool />\n");
+    EXPECT_TRUE(MustLoad(whole));
+}
+
+// What stands at one position of a stave is one chord or one tuplet, and the
+// notes and rests of a stave follow each other, as the editing commands keep
+// them and the layout draws them; the stems do not count. A file that breaks
+// it is refused at the symbol that does.
+TEST_F(MusicFileMessages, NotesAndRestsOfOneStave)
+{
+    auto note = [](const std::string& position, const std::string& inner) {
+        return "<Note>\n<Position>" + position + "</Position>\n" + inner + "</Note>\n";
+    };
+    auto silence = [](const std::string& position, const std::string& inner) {
+        return "<Silence>\n<Position>" + position + "</Position>\n" + inner + "</Silence>\n";
+    };
+    const std::string low = note("0", "<Length>4</Length>\n<Height>0</Height>\n");
+    const std::string eighthAfter = note("0.125", "<Length>8</Length>\n<Height>2</Height>\n");
+    const std::string lowEighth = note("0", "<Length>8</Length>\n<Height>0</Height>\n");
+    const std::string high = note("0", "<Length>4</Length>\n<Height>5</Height>\n");
+    const std::string highDotted = note("0", "<Length>4</Length>\n<Points>1</Points>\n<Height>5</Height>\n");
+    const std::string highStaccato = note("0", "<Length>4</Length>\n<Height>5</Height>\n<ArtStaccato/>\n");
+    const std::string highStaccatoDown =
+        note("0", "<Length>4</Length>\n<Height>5</Height>\n<ArtStaccato/>\n<NoteStickDown/>\n");
+    const std::string tripletSecond =
+        note("0", "<Length>4</Length>\n<Height>0</Height>\n<Triool/>\n<PosInOol>1</PosInOol>\n");
+    auto tripletRest = [&](int place) {
+        return silence("0", "<Length>4</Length>\n<Triool/>\n" +
+                                (place ? "<PosInOol>" + std::to_string(place) + "</PosInOol>\n" : std::string()));
+    };
+    const std::string restInside = silence("0.125", "<Length>8</Length>\n");
+    const std::string rest = silence("0", "<Length>4</Length>\n");
+    const std::string selectedRest = silence("0", "<Length>4</Length>\n<Selected/>\n");
+    struct Row {
+        const char* what;
+        std::string keys;
+        std::string notes;
+        std::string message;
+        const char* marker;
+        std::string after;
+    } rows[] = {
+        {"a note inside the one before", "", low + eighthAfter,
+         "In Note Position: The Note starts before the Note before it on its Stave has ended.", "<Position>",
+         eighthAfter},
+        {"a rest inside a note", restInside, low,
+         "In Silence Position: The Silence starts before the Note before it on its Stave has ended.", "<Position>",
+         restInside},
+        {"a chord of two values", "", high + lowEighth,
+         "In Note Length: The Note cannot share its Position with a Note of another length of its Stave.",
+         "<Length>", lowEighth},
+        {"a chord with dots on one note", "", highDotted + low,
+         "In Note Length: The Note cannot share its Position with a Note of another length of its Stave.",
+         "<Length>", low},
+        {"a plain note at a triplet's place", tripletRest(0), low,
+         "In Note: A Normal Note cannot share its Position with a Triool of its Stave.", "<Note>", low},
+        {"a note at a rest's place", tripletRest(0) + tripletRest(1) + tripletRest(2), tripletSecond,
+         "In Note: A Note cannot share its Position and PosInOol with a Silence of its Stave.", "<Note>",
+         tripletSecond},
+        {"two rests at one place", rest + selectedRest, "",
+         "In Silence: A Silence cannot share its Position and PosInOol with another Silence of its Stave.",
+         "<Silence>", selectedRest},
+        {"a chord of two articulations", "", highStaccato + low,
+         "In Note: The Note's articulation differs from that of the other Notes of its chord.", "<Note>", low},
+        {"the same with the stems apart", "", highStaccatoDown + low,
+         "In Note: The Note's articulation differs from that of the other Notes of its chord.", "<Note>", low},
+    };
+    for (const Row& row : rows) {
+        const std::string file = File(OneBar, KeyPart(row.keys), NotePart(row.notes));
+        Check({row.what, file, row.message, Place(file, row.marker, row.after)});
+    }
 }

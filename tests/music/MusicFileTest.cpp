@@ -13,9 +13,11 @@
 namespace {
 
 // A music with a loop over two bars, an alternative-turns part with two
-// turns, tuplets, chords, two clefs at one position, a label holding a tab,
-// angle brackets, a caret and a line break, and every mark of the editing
-// state; {SYMBOL} says where the selected symbol's mark goes.
+// turns, tuplets (one with members missing, one with rests and a note of
+// another group), a chord whose stems differ, two clefs at one position, a
+// label holding a tab, angle brackets, a caret and a line break, and every
+// mark of the editing state; {SYMBOL} says where the selected symbol's mark
+// goes.
 const std::string RichBody = R"(<UnitMuz>
 <Version>9.1</Version>
 <View><Left>-40</Left><Top>-8</Top></View>
@@ -56,7 +58,6 @@ const std::string RichBody = R"(<UnitMuz>
   <KeyPart>
     <Key><Position>0</Position><KeyKind>C</KeyKind></Key>
     <Silence><Position>0.5</Position><Length>4</Length><Triool/></Silence>
-    <Silence><Position>0.5</Position><Length>4</Length><Triool/><PosInOol>1</PosInOol></Silence>
     <Silence><Position>0.5</Position><Length>4</Length><Triool/><PosInOol>2</PosInOol></Silence>
     <Key><Position>0.75</Position><KeyKind>G</KeyKind><OctavesUp>1</OctavesUp></Key>
   </KeyPart>
@@ -68,9 +69,9 @@ const std::string RichBody = R"(<UnitMuz>
     <PlayerSet>Winds</PlayerSet><Player>Flute</Player><FreqFactor>1.5</FreqFactor><VolumeFactor>-6dB</VolumeFactor>
     <SoundFactory>Chorus</SoundFactory>
     <NotePart>
-      <Note><Position>0</Position><Length>8</Length><Height>9</Height><ArtLegato/></Note>
+      <Note><Position>0</Position><Length>8</Length><Height>9</Height><ArtStaccato/></Note>
       <Note><Position>0</Position><Length>8</Length><Height>4</Height><ShiftCross/><ArtStaccato/><NoteStickUp/>{NOTE}</Note>
-      <Note><Position>0.4375</Position><Length>16</Length><Points>3</Points><Height>-43</Height><ShiftDoubleMol/></Note>
+      <Note><Position>0.4375</Position><Length>32</Length><Points>3</Points><Height>-43</Height><ShiftDoubleMol/></Note>
     </NotePart>
     <NotePart/>
     <NotePart>
@@ -289,13 +290,17 @@ TEST_F(MusicFile, ValuesBeyondTheirTextsAndTiesSaveTheSameTwice)
 <SingleMuzPart><Bar><Count>4</Count><Length>4</Length></Bar><TempoStart>{FACTOR}</TempoStart><PartNode><PartLabel>{LABEL}</PartLabel><EnablePlayAndDraw/></PartNode></SingleMuzPart>
 <Stave><RoomUp>80</RoomUp><RoomDown>80</RoomDown><EnablePlayAndDraw/><ForegroundColor>0</ForegroundColor><BackgroundColor>0</BackgroundColor>
 <KeyPart><Key><Position>0</Position><KeyKind>G</KeyKind></Key>
-<Silence><Position>0.5</Position><Length>2</Length></Silence><Silence><Position>0.5</Position><Length>8</Length></Silence></KeyPart>
+<Silence><Position>0.5</Position><Length>8</Length></Silence></KeyPart>
 <NoteGroup><NoteColor>0</NoteColor><NoteShapeNormal/><FreqFactor>{FACTOR}</FreqFactor><VolumeFactor>1</VolumeFactor><NotePart>
-<Note><Position>{POSITION}</Position><Length>4</Length><Height>5</Height></Note>
+<Note><Position>{POSITION}</Position><Length>64</Length><Height>5</Height></Note>
+<Note><Position>0.3</Position><Length>8</Length><Height>3</Height></Note>
+<Note><Position>0.75</Position><Length>2</Length><Height>0</Height><ShiftCross/><ArtLegato/></Note>
+<Note><Position>0.75</Position><Length>2</Length><Height>0</Height><ArtLegato/></Note>
+</NotePart></NoteGroup></Stave>
+<Stave><RoomUp>80</RoomUp><RoomDown>80</RoomDown><EnablePlayAndDraw/><ForegroundColor>0</ForegroundColor><BackgroundColor>0</BackgroundColor>
+<KeyPart><Key><Position>0</Position><KeyKind>G</KeyKind></Key></KeyPart>
+<NoteGroup><NoteColor>0</NoteColor><NoteShapeNormal/><FreqFactor>1</FreqFactor><VolumeFactor>1</VolumeFactor><NotePart>
 <Note><Position>0.3000000000000001</Position><Length>4</Length><Height>5</Height></Note>
-<Note><Position>0.3</Position><Length>4</Length><Height>3</Height></Note>
-<Note><Position>0.75</Position><Length>2</Length><Height>0</Height></Note>
-<Note><Position>0.75</Position><Length>16</Length><Height>0</Height><ArtLegato/></Note>
 </NotePart></NoteGroup></Stave></UnitMuz>
 )";
     struct Case {
@@ -367,4 +372,57 @@ TEST_F(MusicFile, ADupletBrokenByTheFileIsDrawnWithoutComplaint)
                 EXPECT_TRUE(symbol->IsTouchValid());
             }
     EXPECT_EQ(notes, 2);
+}
+
+// Stems are what the notes of a chord or a tuplet may have apart: the stem
+// commands change one note. Such music reads and is laid out quietly, here a
+// chord of three stems, a triplet of two stems and a rest, and the same
+// across a bar line, before and after a stem is changed again.
+TEST_F(MusicFile, ChordsAndTupletsWithStemsApartAreDrawnWithoutComplaint)
+{
+    ResetLayoutCheckReports();
+    const std::string text = MusicHeader + R"(<UnitMuz><Version>9.1</Version><View><Left>0</Left><Top>0</Top></View>
+<Tempo>1 s</Tempo>
+<SingleMuzPart><Bar><Count>4</Count><Length>4</Length></Bar><PartNode><EnablePlayAndDraw/></PartNode></SingleMuzPart>
+<Stave><RoomUp>80</RoomUp><RoomDown>80</RoomDown><AllowJoinFlags/><EnablePlayAndDraw/><ForegroundColor>0</ForegroundColor><BackgroundColor>0</BackgroundColor>
+<KeyPart><Key><Position>0</Position><KeyKind>G</KeyKind></Key>
+<Silence><Position>0.25</Position><Length>4</Length><Triool/><PosInOol>1</PosInOol></Silence>
+<Silence><Position>1.25</Position><Length>4</Length><Triool/></Silence></KeyPart>
+<NoteGroup><NoteColor>0</NoteColor><NoteShapeNormal/><NoteStickDown/><FreqFactor>1</FreqFactor><VolumeFactor>1</VolumeFactor>
+<NotePart>
+<Note><Position>0</Position><Length>4</Length><Height>5</Height><ArtStaccato/><NoteStickUp/></Note>
+<Note><Position>0</Position><Length>4</Length><Height>3</Height><ArtStaccato/></Note>
+<Note><Position>0</Position><Length>4</Length><Height>0</Height><ArtStaccato/><NoteStickDown/></Note>
+<Note><Position>0.25</Position><Length>4</Length><Height>2</Height><Triool/><NoteStickUp/></Note>
+<Note><Position>0.25</Position><Length>4</Length><Height>4</Height><Triool/><PosInOol>2</PosInOol></Note>
+<Note><Position>0.5</Position><Length>2</Length><Points>1</Points><Height>1</Height><NoteStickUp/></Note>
+<Note><Position>0.5</Position><Length>2</Length><Points>1</Points><Height>-1</Height></Note>
+<Note><Position>1.25</Position><Length>4</Length><Height>6</Height><Triool/><PosInOol>1</PosInOol><NoteStickUp/></Note>
+<Note><Position>1.25</Position><Length>4</Length><Height>3</Height><Triool/><PosInOol>2</PosInOol></Note>
+</NotePart></NoteGroup></Stave></UnitMuz>
+)";
+    auto unit = MustLoad(text);
+    ASSERT_TRUE(unit);
+    auto paint = [&] {
+        TRecordingCanvas canvas;
+        for (int32_t left : {0, -300}) {
+            TMusicPaintPass pass(unit->MuzData, left, 0);
+            pass.Paint(canvas, {0, 0, 400, 300}, nullptr);
+        }
+    };
+    paint();
+    TSinglePartMuz* bar = unit->MuzData.GetFirstSinglePart();
+    TStaveSymbol* middle = bar->GetSymbols()->GetNext()->GetNext();
+    ASSERT_TRUE(middle->IsNote());
+    FakeMusicView view;
+    unit->SetWindow(&view);
+    unit->UnitMuzMode = unitMuzSel;
+    unit->SetSelMuzSymbol(middle);
+    unit->SetStickKind(drawStickUp);
+    EXPECT_EQ(static_cast<TMuzNote*>(middle)->GetDrawStickKind(), drawStickUp);
+    paint();
+    unit->SetWindow(nullptr);
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
+    for (TStaveSymbol* symbol = bar->GetSymbols(); symbol; symbol = symbol->GetNext())
+        EXPECT_TRUE(symbol->IsClef() || symbol->IsTouchValid()) << symbol->GetPosition();
 }

@@ -11,7 +11,7 @@ const std::string Version70 = MusicHeader + R"(<UnitMuz>
   <RoomUp>70</RoomUp><RoomDown>75</RoomDown><AllowJoinFlags/><AutoStick/>
   <ForegroundColor>0</ForegroundColor><BackgroundColor>FFFFFF</BackgroundColor>
   <Key><Position>0</Position><KeyKind>G</KeyKind><KeyNoteShift><ShiftCross/><Height>4</Height></KeyNoteShift></Key>
-  <Silence><Position>1.5</Position><Length>4</Length><Points>1</Points></Silence>
+  <Silence><Position>1.75</Position><Length>4</Length><Points>1</Points></Silence>
   <NoteGroup><NoteColor>FF</NoteColor><NoteShapeRectangle/><NoteStickUp/>
     <CompoundPlayer><SimpleOneSampler><BasicFreq>440 Hz</BasicFreq><SampleWave>Wave 1</SampleWave><VolumeFactor>1</VolumeFactor></SimpleOneSampler>
       <RepeatWaveForm><SampleWave>Wave 2</SampleWave><FreqUp>2 Hz</FreqUp><VolumeFactor>0.5</VolumeFactor></RepeatWaveForm></CompoundPlayer>
@@ -24,7 +24,7 @@ const std::string Version70 = MusicHeader + R"(<UnitMuz>
   </NoteGroup>
   <NoteGroup><NoteColor>00FF00</NoteColor><NoteShapeNormal/>
     <CompoundPlayer><ResonantSampler><ResFactor>0.5</ResFactor><SampleWave>Wave 3</SampleWave><VolumeFactor>1</VolumeFactor></ResonantSampler></CompoundPlayer>
-    <Note><Position>0</Position><Length>2</Length><Height>-10</Height></Note>
+    <Note><Position>0</Position><Length>4</Length><Height>-10</Height></Note>
   </NoteGroup>
 </Stave>
 <Stave>
