@@ -1,14 +1,15 @@
 // Feeds arbitrary bytes through the factory file reader; what it accepts must
 // be savable, must be written back, read again and written again to the same
 // bytes, and must duplicate to the same bytes. Every accepted factory is also
-// painted once, as its window paints it, on a canvas that draws nothing, and
-// its graph is touched where the mouse finds its parts.
+// painted, as its window paints it, on a canvas that draws nothing, and its
+// graph is touched where the mouse finds its parts.
 #include "factory/document/FactoryFile.h"
 #include "factory/document/UnitSountory.h"
 #include "factory/nodes/SountoryNode.h"
+#include "foundation/draw/CullingCanvas.h"
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLDocumentWriter.h"
-#include "platform/MessageService.h"
+#include "fuzz/FuzzMessages.h"
 #include "tests/support/NullCanvas.h"
 
 #include <cstddef>
@@ -20,21 +21,24 @@
 
 namespace {
 
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-};
-
 std::string Written(const TUnitSountory& factory)
 {
     return DocumentBytes(*CreateXmlTree(factory), FactoryFileSuffix);
 }
 
 // The frame, the nodes and the mouse's look-ups at their corners and centres.
+// The factory is painted whole, in a window that shows its whole frame with
+// the pins beyond it, and in a small one at the window's top-left corner.
 void PaintAndTouch(TUnitSountory& factory)
 {
     NullCanvas canvas;
     factory.Draw(canvas);
+    const TCanvasRect frame = factory.GetFrameRect();
+    const TCanvasRect whole{frame.Left - 40, frame.Top - 40, frame.Right + 40, frame.Bottom + 40};
+    for (const TCanvasRect& visible : {whole, TCanvasRect{0, 0, 60, 40}}) {
+        TCullingCanvas culled(canvas, visible);
+        factory.Draw(culled);
+    }
     factory.AnyNodesOverlap();
     std::vector<TCanvasRect> rects{factory.GetFrameRect()};
     for (const auto& node : factory.Nodes())
@@ -74,8 +78,8 @@ bool ReadInto(std::string_view bytes, std::string& written, bool paint)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentMessages silent;
-    static bool installed = (SetMessageService(&silent), BuildFactoryGrammar(), true);
+    InstallFuzzMessages();
+    static bool installed = (BuildFactoryGrammar(), true);
     (void)installed;
     std::string written;
     if (ReadInto(std::string_view(reinterpret_cast<const char*>(data), size), written, true)) {

@@ -5,7 +5,7 @@
 // message, never crash.
 #include "factory/document/FactoryFile.h"
 #include "factory/document/UnitSountory.h"
-#include "platform/MessageService.h"
+#include "fuzz/FuzzMessages.h"
 #include "wave/MainFormAccess.h"
 #include "wave/MonoSound.h"
 #include "wave/StereoSound.h"
@@ -32,11 +32,6 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 }
 
 namespace {
-
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-};
 
 // The factory under test is the only open document: a node that uses it is
 // refused as recursion, one that names another finds nothing.
@@ -105,9 +100,9 @@ void ValidateAndRun(TUnitSountory& factory, OneFactory& form)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentMessages silent;
     static OneFactory form;
-    static bool installed = (SetMessageService(&silent), SetMainFormAccess(&form), BuildFactoryGrammar(), true);
+    InstallFuzzMessages();
+    static bool installed = (SetMainFormAccess(&form), BuildFactoryGrammar(), true);
     (void)installed;
     TUnitSountory factory("Factory 1", "");
     std::string error;

@@ -3,7 +3,7 @@
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLDocumentWriter.h"
 #include "foundation/xml/XMLStringElement.h"
-#include "platform/MessageService.h"
+#include "fuzz/FuzzMessages.h"
 #include "wave/view/ColorPalette1DFile.h"
 #include "wave/view/ColorPalette1DItem.h"
 
@@ -13,20 +13,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentMessages silent;
-    static bool installed = (SetMessageService(&silent), true);
-    (void)installed;
+    InstallFuzzMessages();
     TColorPalette1DItem palette(0x000000, 0xFFFFFF);
     std::string error;
     if (!ReadColorPalette1DBytes(palette, std::string_view(reinterpret_cast<const char*>(data), size), error))

@@ -5,9 +5,9 @@
 #include "foundation/xml/DTDGrammar.h"
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLDocumentWriter.h"
+#include "fuzz/FuzzMessages.h"
 #include "music/PlayersFile.h"
 #include "music/UnitPlayers.h"
-#include "platform/MessageService.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +16,6 @@
 #include <string_view>
 
 namespace {
-
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-};
 
 std::string Written(const TUnitPlayers& set)
 {
@@ -82,8 +77,8 @@ bool ReadOldPlayer(std::string_view bytes, std::string& written)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentMessages silent;
-    static bool installed = (SetMessageService(&silent), TUnitPlayers::BuildPlayersGrammar(), true);
+    InstallFuzzMessages();
+    static bool installed = (TUnitPlayers::BuildPlayersGrammar(), true);
     (void)installed;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::string written;

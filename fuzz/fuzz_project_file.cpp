@@ -3,7 +3,7 @@
 // the same windows.
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLDocumentWriter.h"
-#include "platform/MessageService.h"
+#include "fuzz/FuzzMessages.h"
 #include "shell/ProjectFile.h"
 #include "shell/RecordingProjectWorkspace.h"
 
@@ -14,11 +14,6 @@
 #include <string_view>
 
 namespace {
-
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-};
 
 // Where the project file would lie, for the names of its copies.
 const char* const ProjectFileName = "/nonexistent-quarbel-fuzz/Project.qbp";
@@ -39,9 +34,7 @@ std::string Windows(const TRecordingProjectWorkspace& workspace)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentMessages silent;
-    static bool installed = (SetMessageService(&silent), true);
-    (void)installed;
+    InstallFuzzMessages();
     BuildProjectGrammar();
     // The files a project names are never touched.
     TRecordingProjectWorkspace first;

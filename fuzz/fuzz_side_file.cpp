@@ -5,7 +5,7 @@
 // reader lets through and the painter cannot finish is found too.
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLDocumentWriter.h"
-#include "platform/MessageService.h"
+#include "fuzz/FuzzMessages.h"
 #include "wave/MonoSound.h"
 #include "wave/StereoSound.h"
 #include "wave/display/PanePainter.h"
@@ -28,11 +28,6 @@
 #include <vector>
 
 namespace {
-
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-};
 
 // Reads bytes into a fresh document; gives the result of the reader.
 int ReadInto(std::string_view bytes, std::string& written)
@@ -129,9 +124,7 @@ void PaintAccepted(std::string_view bytes, bool stereo)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentMessages silent;
-    static bool installed = (SetMessageService(&silent), true);
-    (void)installed;
+    InstallFuzzMessages();
     TUnitWave::BuildUnitWaveGrammar();
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::string written;

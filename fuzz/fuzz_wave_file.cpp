@@ -1,24 +1,14 @@
 // Feeds arbitrary bytes to the .wav reader: it must refuse or read them, never
 // crash, read out of bounds or allocate beyond what the bytes can hold.
-#include "platform/MessageService.h"
+#include "fuzz/FuzzMessages.h"
 #include "wave/WaveFile.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentMessages silent;
-    SetMessageService(&silent);
+    InstallFuzzMessages();
     SoundPtr sound;
     std::string text;
     if (ReadWaveFile(data, size, sound, text)) {

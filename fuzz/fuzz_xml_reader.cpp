@@ -4,6 +4,7 @@
 #include "foundation/xml/DTDGrammar.h"
 #include "foundation/xml/XMLDocumentWriter.h"
 #include "foundation/xml/XMLEscape.h"
+#include "fuzz/FuzzMessages.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -90,6 +91,7 @@ bool SameTree(const TXMLItem& written, const TXMLItem& read)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    InstallFuzzMessages();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const auto first = Read(bytes);
     if (!first)
