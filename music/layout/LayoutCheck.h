@@ -1,8 +1,10 @@
 #pragma once
-// What the stave layout counts on but a file or an edit can break (notes of
-// one chord with different values, symbols of one stave that overlap, stems
-// at one x). A broken one is reported once in the program's run, not at every
-// paint, and the layout goes on without the symbol or the step concerned.
+// What the stave layout counts on in the music it is handed: the notes and
+// rests of a stave as the music reader lets them in and the editing commands
+// keep them (one voice, one chord or tuplet at a position). Neither a file nor
+// an edit breaks one; should one break all the same, it is reported once in
+// the program's run, not at every paint, and the layout goes on without the
+// symbol or the step concerned.
 
 bool ReportLayoutCheckOnce(const char* condition, const char* file, int line);
 // Every check may report again (tests start with this).
