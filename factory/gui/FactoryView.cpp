@@ -6,6 +6,7 @@
 #include "foundation/gui/CustomCursors.h"
 #include "foundation/gui/ToolBarIcons.h"
 #include "foundation/values/NumericHelpers.h"
+#include "platform/qt/PaintScope.h"
 #include "platform/qt/QtCanvas.h"
 
 #include <QApplication>
@@ -218,6 +219,7 @@ void TFactoryView::PaintRunStates()
 
 void TFactoryView::paintEvent(QPaintEvent*)
 {
+    TPaintScope painting;
     QPainter painter(viewport());
     TQtCanvas canvas(painter);
     canvas.SetPictureSource([](int32_t number) { return FactoryPictureBitmap(number); });

@@ -1,5 +1,7 @@
 #include "foundation/gui/PanelStatusBar.h"
 
+#include "platform/qt/PaintScope.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -20,6 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        TPaintScope painting;
         QPainter painter(this);
         drawFrame(&painter);
         const QRect inside = contentsRect();

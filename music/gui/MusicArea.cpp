@@ -1,6 +1,7 @@
 #include "music/gui/MusicArea.h"
 
 #include "music/gui/MDIChildMuz.h"
+#include "platform/qt/PaintScope.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@ TMusicArea::TMusicArea(TMDIChildMuz& window) : QAbstractScrollArea(&window), Win
 
 void TMusicArea::paintEvent(QPaintEvent* event)
 {
+    TPaintScope painting;
     QPainter painter(viewport());
     Window.PaintMusic(painter, event->rect());
 }

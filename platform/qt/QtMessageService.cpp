@@ -2,10 +2,12 @@
 
 #include "foundation/gui/OKCancelDialogs.h"
 #include "platform/qt/CentredOnOwner.h"
+#include "platform/qt/PaintScope.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QScreen>
 
 #include <algorithm>
@@ -51,10 +53,47 @@ int WidestLine(const QScreen* screen)
     return boxWidth - 150;
 }
 
+// What a question not asked gets: Cancel where it has one, else No.
+MsgAnswer AnswerNotAsked(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok: return MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return MsgAnswer::No;
+    }
+    return MsgAnswer::Cancel;
+}
+
 } // namespace
+
+QtMessageService::QtMessageService(QWidget* parent) : parent(parent), afterPaint(std::make_unique<QObject>()) {}
+
+QtMessageService::~QtMessageService() = default;
 
 MsgAnswer QtMessageService::Show(const std::string& text, const std::string& caption, MsgIcon icon,
                                  MsgButtons buttons)
+{
+    if (TPaintScope::Active())
+        return ShowAfterPaint(text, caption, icon, buttons);
+    return ShowBox(text, caption, icon, buttons);
+}
+
+MsgAnswer QtMessageService::ShowAfterPaint(const std::string& text, const std::string& caption, MsgIcon icon,
+                                           MsgButtons buttons)
+{
+    if (buttons != MsgButtons::Ok)
+        return AnswerNotAsked(buttons);
+    if (queuedByPaints.insert(caption + '\n' + text).second)
+        QMetaObject::invokeMethod(
+            afterPaint.get(), [this, text, caption, icon] { ShowBox(text, caption, icon, MsgButtons::Ok); },
+            Qt::QueuedConnection);
+    return MsgAnswer::Ok;
+}
+
+MsgAnswer QtMessageService::ShowBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                                    MsgButtons buttons)
 {
     QMessageBox box(parent);
     SetDialogWindowFlags(&box);

@@ -1,6 +1,7 @@
 #include "shell/gui/AboutBox.h"
 
 #include "foundation/gui/OKCancelDialogs.h"
+#include "platform/qt/PaintScope.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -69,6 +70,7 @@ void TAboutBox::showEvent(QShowEvent* event)
 
 void TAboutBox::paintEvent(QPaintEvent*)
 {
+    TPaintScope painting;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double w = width(), h = height();

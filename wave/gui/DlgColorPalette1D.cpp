@@ -6,6 +6,7 @@
 #include "foundation/gui/SaveFileDialog.h"
 #include "foundation/gui/ValueLineEdit.h"
 #include "foundation/values/NumericHelpers.h"
+#include "platform/qt/PaintScope.h"
 #include "wave/view/ColorPalette1DFile.h"
 
 #include <QBoxLayout>
@@ -65,6 +66,7 @@ TColorRamp::TColorRamp(const TColorPalette1DItem& palette, QWidget* parent) : QW
 
 void TColorRamp::paintEvent(QPaintEvent*)
 {
+    TPaintScope painting;
     QPainter painter(this);
     const int left = 0, top = 0, right = width(), bottom = height();
     painter.fillRect(rect(), PaletteQColor(Palette.GetColor(0)));

@@ -1,6 +1,7 @@
 #include "wave/gui/ViewWave.h"
 
 #include "platform/SampleConvert.h"
+#include "platform/qt/PaintScope.h"
 #include "wave/MainFormAccess.h"
 #include "wave/Sound.h"
 #include "wave/display/PaneKeys.h"
@@ -174,6 +175,7 @@ void TViewWave::PaintPendingNow()
 
 void TViewWave::paintEvent(QPaintEvent* event)
 {
+    TPaintScope painting;
     PaintPendingNow();
     QPainter painter(this);
     QImage image(reinterpret_cast<const uchar*>(Canvas.Bits()), Canvas.GetWidth(), Canvas.GetHeight(),

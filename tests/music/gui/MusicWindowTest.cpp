@@ -1,10 +1,13 @@
 #include "support/TempFolder.h"
+#include "support/gui/InstalledBoxes.h"
+#include "support/gui/ModalDialog.h"
 
 #include "foundation/commands/ActionCatalogue.h"
 #include "foundation/gui/PanelStatusBar.h"
 #include "music/document/UnitMuz.h"
 #include "music/gui/MDIChildMuz.h"
 #include "music/gui/MusicArea.h"
+#include "music/layout/LayoutCheck.h"
 #include "music/parts/SinglePartMuz.h"
 #include "music/staves/NoteStave.h"
 #include "music/symbols/Clef.h"
@@ -20,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QMdiArea>
 #include <QScrollBar>
@@ -69,10 +73,21 @@ struct MusicWindowTest : ::testing::Test {
 
     int Middle() const { return stave->GetMiddleY(); }
 
-    TMuzNote* AddNote(double position, int32_t pitch, uint8_t length = 4)
+    TMuzNote* AddNote(double position, int32_t pitch, uint8_t length = 4, uint8_t multiOol = sool,
+                      int32_t posInOol = 0)
     {
-        return unit->MuzData.CreateNote(stave, position, length, 0, pitch, stave->GetSelectedNoteGroup(), 2, 1, 0, 0,
-                                        bar, 2);
+        return unit->MuzData.CreateNote(stave, position, length, 0, pitch, stave->GetSelectedNoteGroup(), 2, multiOol,
+                                        posInOol, 0, bar, 2);
+    }
+
+    // Whether the note's head is painted where it was laid out.
+    bool HeadDrawn(const QImage& image, const TMuzNote& note) const
+    {
+        const int headY = Middle() - 5 * note.GetDrawHeight();
+        for (int x = note.GetTouchLeft(); x <= note.GetTouchRight(); ++x)
+            if (image.pixelColor(x, headY) == QColor(0, 0, 0))
+                return true;
+        return false;
     }
 
     // A key pressed on the music window, through the main window's key filter.
@@ -103,12 +118,7 @@ TEST_F(MusicWindowTest, PaintsAFixtureAndSelectsByClick)
     ASSERT_TRUE(first->IsTouchValid());
     ASSERT_TRUE(second->IsTouchValid());
     EXPECT_LT(first->GetTouchRight(), second->GetTouchLeft());
-    // The note's head is painted where it was laid out.
-    const int headY = Middle() - 5 * first->GetDrawHeight();
-    bool black = false;
-    for (int x = first->GetTouchLeft(); x <= first->GetTouchRight(); ++x)
-        black = black || image.pixelColor(x, headY) == QColor(0, 0, 0);
-    EXPECT_TRUE(black);
+    EXPECT_TRUE(HeadDrawn(image, *first));
 
     // Mode edit: a click selects, a second click on it drops it.
     Run(A::MusicModeEdit);
@@ -120,6 +130,33 @@ TEST_F(MusicWindowTest, PaintsAFixtureAndSelectsByClick)
     EXPECT_EQ(form.StatusBarMuz()->PanelText(1), "Note");
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, onSecond);
     EXPECT_EQ(unit->GetSelectedSymbol(), nullptr);
+}
+
+// A triplet whose first member lost its mark: a check of the stave layout
+// fails while the window paints. Its box shows once the paint has ended, the
+// window goes on painting, and a paint that meets the check again adds no box.
+TEST_F(MusicWindowTest, ALayoutCheckFailingInAPaintShowsItsBoxOnceAfterThePaint)
+{
+    TInstalledBoxes boxes(&form);
+    ResetLayoutCheckReports();
+    AddNote(0, 1, 8);
+    AddNote(0, 2, 8, triool, 1);
+    AddNote(0, 3, 8, triool, 2);
+    TMuzNote* after = AddNote(0.5, 2);
+    // A box opened inside the paint opens while the painter draws on the window.
+    TMessageBoxWatch shown([&] { return form.backingStore()->paintDevice()->paintingActive(); });
+    Viewport()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.All().empty(); }));
+    EXPECT_FALSE(shown.All()[0].during);
+    EXPECT_EQ(shown.All()[0].caption, "Assertion failed");
+    EXPECT_NE(shown.All()[0].text.find(": Condition \"multiOol == slot->MultiOol\"failed!"), std::string::npos)
+        << shown.All()[0].text;
+    EXPECT_TRUE(HeadDrawn(Grab(), *after));
+
+    ResetLayoutCheckReports();
+    Viewport()->repaint();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shown.All().size(), 1u);
 }
 
 TEST_F(MusicWindowTest, ClicksAddInModeNewAndDeleteInModeDelete)

@@ -1,4 +1,7 @@
+#include "platform/Assertions.h"
+#include "platform/qt/PaintScope.h"
 #include "platform/qt/QtMessageService.h"
+#include "support/gui/InstalledBoxes.h"
 #include "support/gui/ModalDialog.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTextBoundaryFinder>
@@ -61,6 +65,32 @@ void ExpectNothingCut(const ShownBox& shown)
     }
     layout.endLayout();
 }
+
+// A window whose paint meets what it reports, as the program's drawing may:
+// a failing check, or a question.
+class ReportingPaint : public QWidget {
+public:
+    bool asks = false; // a question instead of a failing check
+    bool failing = true;
+    bool painting = false;
+    int paintsEnded = 0;
+    std::vector<MsgAnswer> answers;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        TPaintScope scope;
+        painting = true;
+        QPainter painter(this);
+        if (asks)
+            answers.push_back(Messages().Show("Keep the changes?", "Quarbel", MsgIcon::Question, MsgButtons::YesNoCancel));
+        else
+            QB_CHECK(!failing);
+        painter.fillRect(rect(), Qt::white);
+        painting = false;
+        ++paintsEnded;
+    }
+};
 
 } // namespace
 
@@ -178,4 +208,46 @@ TEST(QtMessageService, ABoxStaysCentredOnItsOwner)
             << ") on the owner's at " << main.x() << "," << main.y() << " (" << main.width() << "x" << main.height()
             << ")";
     }
+}
+
+// A check that fails while a window paints opens no box inside the paint,
+// where the box's event loop would paint the other widgets on the backing
+// store the waiting painter draws on and leave that painter broken. The paint
+// ends, the box shows once after it, and a paint that meets the check again
+// adds none.
+TEST(QtMessageService, ACheckFailingWhileAWindowPaintsShowsItsBoxOnceAfterThePaint)
+{
+    TInstalledBoxes installed;
+    ReportingPaint window;
+    window.resize(200, 100);
+    TMessageBoxWatch boxes([&] { return window.painting; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.All().empty(); }));
+    EXPECT_FALSE(boxes.All()[0].during);
+    EXPECT_EQ(boxes.All()[0].caption, "Assertion failed");
+    EXPECT_NE(boxes.All()[0].text.find(": Condition \"!failing\"failed!"), std::string::npos) << boxes.All()[0].text;
+    EXPECT_GE(window.paintsEnded, 1);
+
+    const int paints = window.paintsEnded;
+    window.repaint();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.paintsEnded, paints + 1);
+    EXPECT_EQ(boxes.All().size(), 1u);
+}
+
+// A question met while painting cannot wait for the paint's end: it is not
+// asked, and gets the answer that leaves things as they are.
+TEST(QtMessageService, AQuestionMetWhileAWindowPaintsIsNotAsked)
+{
+    TInstalledBoxes installed;
+    ReportingPaint window;
+    window.asks = true;
+    window.resize(200, 100);
+    TMessageBoxWatch boxes([] { return true; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.paintsEnded > 0; }));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(boxes.All().empty());
+    ASSERT_FALSE(window.answers.empty());
+    EXPECT_EQ(window.answers[0], MsgAnswer::Cancel);
 }
