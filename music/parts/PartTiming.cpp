@@ -130,16 +130,6 @@ double GetBarLength(const TSinglePartMuz& bar)
     return length;
 }
 
-double GetPartLength(TPartMuz& part)
-{
-    double length = 0.0;
-    ForEachPlayedBar(part, [&](TSinglePartMuz& bar) {
-        length += GetBarLength(bar);
-        return true;
-    });
-    return length;
-}
-
 bool HasEnabledBar(TPartMuz& part)
 {
     bool found = false;
