@@ -427,6 +427,8 @@ private:
             break;
         case partMuzConcat:
             part.PartLength = GetPartLength(part);
+            // The row of a repeat's repetitions not listed stands for its child, a sequence too.
+            frame.inside = frame.inside || EntersResult(frame);
             break;
         case partMuzLoop:
             part.PartLength = GetPartLength(part);

@@ -419,3 +419,33 @@ TEST_F(PartTiming, ARepeatsLengthIsReckonedWithoutAPassPerRepetition)
         EXPECT_EQ(static_cast<TLoopPartMuz*>(muz.GetRootChild())->CurrentCount, 1);
     }
 }
+
+TEST_F(PartTiming, ARowOfRepetitionsNotListedPlaysThoseRepetitions)
+{
+    // Five repetitions, the view lists two: the row for the other three
+    // plays them, whether the repeat holds a bar or a sequence.
+    SetTempo(1.0);
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TPartMuz>()> build;
+        std::vector<double> times;
+    };
+    const Case cases[] = {
+        {"a bar", [this] { return BarWithNotes({0.0}); }, {0.0, 0.25, 0.5}},
+        {"a sequence", [this] { return Concat(BarWithNotes({0.0}), BarWithNotes({0.0})); },
+         {0.0, 0.25, 0.5, 0.75, 1.0, 1.25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRoot(Loop(5, c.build()));
+        RecordingTreeSink sink;
+        TTreeDataResult top(nullptr, nullptr, 0, 0);
+        AddTreeDataNode(*muz.GetStartPartMuz(), sink, TMusicTreeSink::TopNode, 0, top, {2, 100});
+        auto* rest = static_cast<TTreeDataResult*>(sink.nodes.back().data);
+        ASSERT_TRUE(rest->IsUnlisted());
+        ResetLoopCounts(*muz.GetStartPartMuz());
+        RenderRoot({nullptr, nullptr, rest});
+        ASSERT_EQ(RenderedTimes(), c.times);
+        EXPECT_DOUBLE_EQ(players.rendered.front().musicPosition, 2 * GetPartLength(*muz.GetStartPartMuz()) / 5);
+    }
+}
