@@ -83,13 +83,28 @@ void TMusicTreeWidgetSink::EndUpdate()
 int32_t TMusicTreeWidgetSink::AddChildObject(int32_t parent, const std::string& text, TMusTreeItem* data,
                                              int32_t image)
 {
-    QTreeWidgetItem* node =
-        parent == TopNode ? new QTreeWidgetItem(&Tree) : new QTreeWidgetItem(Nodes.at(static_cast<size_t>(parent)));
+    QTreeWidgetItem* above = parent == TopNode ? nullptr : Nodes.at(static_cast<size_t>(parent));
+    // Filled before it joins the tree, which then tells of no change.
+    auto* node = new QTreeWidgetItem;
     node->setText(0, QString::fromStdString(text));
     node->setData(0, ItemRole, QVariant::fromValue<void*>(data));
-    node->setIcon(0, NodeIcon(image));
+    node->setIcon(0, IconOf(image));
+    if (above)
+        above->addChild(node);
+    else
+        Tree.addTopLevelItem(node);
     Nodes.push_back(node);
     return static_cast<int32_t>(Nodes.size()) - 1;
+}
+
+QIcon TMusicTreeWidgetSink::IconOf(int32_t image)
+{
+    if (image < 0 || static_cast<size_t>(image) >= Icons.size())
+        return {};
+    QIcon& icon = Icons[static_cast<size_t>(image)];
+    if (icon.isNull())
+        icon = NodeIcon(image);
+    return icon;
 }
 
 void TMusicTreeWidgetSink::SetExpanded(int32_t node, bool expanded)

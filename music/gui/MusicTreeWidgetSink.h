@@ -1,6 +1,9 @@
 #pragma once
 #include "music/parts/PartTreeViews.h"
 
+#include <QIcon>
+
+#include <array>
 #include <vector>
 
 class QTreeWidget;
@@ -25,8 +28,11 @@ public:
 
 private:
     void SortTurns();
+    QIcon IconOf(int32_t image);
 
     QTreeWidget& Tree;
+    // Each picture drawn once per fill, however many nodes show it.
+    std::array<QIcon, 4> Icons;
     std::vector<QTreeWidgetItem*> Nodes;
     std::vector<std::pair<QTreeWidgetItem*, bool>> Expanded;
     QTreeWidgetItem* Selected = nullptr;

@@ -130,16 +130,6 @@ double GetBarLength(const TSinglePartMuz& bar)
     return length;
 }
 
-double GetPartLength(TPartMuz& part)
-{
-    double length = 0.0;
-    ForEachPlayedBar(part, [&](TSinglePartMuz& bar) {
-        length += GetBarLength(bar);
-        return true;
-    });
-    return length;
-}
-
 bool HasEnabledBar(TPartMuz& part)
 {
     bool found = false;
@@ -437,6 +427,8 @@ private:
             break;
         case partMuzConcat:
             part.PartLength = GetPartLength(part);
+            // The row of a repeat's repetitions not listed stands for its child, a sequence too.
+            frame.inside = frame.inside || EntersResult(frame);
             break;
         case partMuzLoop:
             part.PartLength = GetPartLength(part);

@@ -42,6 +42,7 @@ struct TPartWalkLimits {
 
 // Whole notes the part plays, its repetitions and turns included; 0 for a
 // part not played. The loops' repetition counters are left as found.
+// Reckoned without a pass per repetition (RepetitionSums.cpp).
 double GetPartLength(TPartMuz& part);
 // The length of one bar: where its last note or rest ends.
 double GetBarLength(const TSinglePartMuz& bar);

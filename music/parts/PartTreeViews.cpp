@@ -82,10 +82,17 @@ int32_t ParentRepetition(const TPartMuz& part)
     return part.GetParent() ? part.GetParent()->GetLoopRepetition() : 1;
 }
 
+std::string UnlistedLabel(int32_t first, int32_t last)
+{
+    if (first == last)
+        return "repetition " + std::to_string(first) + ", not listed";
+    return "repetitions " + std::to_string(first) + " to " + std::to_string(last) + ", not listed";
+}
+
 } // namespace
 
 TTreeDataResult* AddTreeDataNode(TPartMuz& part, TMusicTreeSink& sink, int32_t parentNode, int32_t pitch,
-                                 TTreeDataResult& parentResult)
+                                 TTreeDataResult& parentResult, const TResultListing& listing)
 {
     struct TFrame {
         TPartMuz* part;
@@ -97,6 +104,11 @@ TTreeDataResult* AddTreeDataNode(TPartMuz& part, TMusicTreeSink& sink, int32_t p
     };
     TTreeDataResult* first = nullptr;
     std::vector<TFrame> stack;
+    int32_t rows = 0;
+    auto addRow = [&](int32_t parent, const std::string& text, TTreeDataResult* data, int32_t image) {
+        ++rows;
+        return sink.AddChildObject(parent, text, data, image);
+    };
     auto made = [&](TTreeDataResult* node) {
         if (!first && node->GetParentResult() == &parentResult)
             first = node;
@@ -108,7 +120,7 @@ TTreeDataResult* AddTreeDataNode(TPartMuz& part, TMusicTreeSink& sink, int32_t p
             const std::string label = ResultLabel(p);
             p.PartLength = GetPartLength(p);
             TTreeDataResult* result = made(TTreeDataResult::AddTo(r, &p, p0, ParentRepetition(p)));
-            sink.AddChildObject(node, label, result, musicTreeImageBar);
+            addRow(node, label, result, musicTreeImageBar);
             AddLoopLength(p.GetParent(), p.PartLength);
             return;
         }
@@ -118,7 +130,7 @@ TTreeDataResult* AddTreeDataNode(TPartMuz& part, TMusicTreeSink& sink, int32_t p
             if (p.PartLength == 0.0)
                 return;
             TTreeDataResult* result = made(TTreeDataResult::AddTo(r, &p, p0, ParentRepetition(p)));
-            const int32_t own = sink.AddChildObject(node, ResultLabel(p), result, musicTreeImageLoop);
+            const int32_t own = addRow(node, ResultLabel(p), result, musicTreeImageLoop);
             stack.push_back({&p, own, p0, result});
             return;
         }
@@ -140,7 +152,7 @@ TTreeDataResult* AddTreeDataNode(TPartMuz& part, TMusicTreeSink& sink, int32_t p
                 frame.pitch = p0 + turnPitch.GetValue();
                 frame.result = made(TTreeDataResult::AddTo(r, &p, frame.pitch, ParentRepetition(p)));
                 frame.result->SetNameTurnPartItem(turnName);
-                frame.node = sink.AddChildObject(node, ResultLabel(p), frame.result, musicTreeImageSelect);
+                frame.node = addRow(node, ResultLabel(p), frame.result, musicTreeImageSelect);
                 frame.childPlays = true;
             }
             stack.push_back(frame);
@@ -164,6 +176,17 @@ TTreeDataResult* AddTreeDataNode(TPartMuz& part, TMusicTreeSink& sink, int32_t p
             if (frame.step > 0)
                 sink.SetExpanded(frame.node, p.GetExpanded());
             if (frame.step >= LoopCount(p)) {
+                more = false;
+                break;
+            }
+            if (frame.step > 0 && (frame.step >= listing.RepetitionsPerPass || rows >= listing.Rows)) {
+                // One row stands for the rest of the pass.
+                const int32_t last = LoopCount(p);
+                TTreeDataResult* rest =
+                    TTreeDataResult::AddTo(*frame.result, AsLoop(p).GetLoopPart(), frame.pitch, frame.step + 1);
+                rest->SetUnlisted(last);
+                addRow(frame.node, UnlistedLabel(frame.step + 1, last), rest, musicTreeImageNone);
+                AsLoop(p).CurrentCount = last;
                 more = false;
                 break;
             }

@@ -28,6 +28,7 @@ public:
 
 // The pictures of the views' nodes.
 enum TMusicTreeImage : int32_t {
+    musicTreeImageNone = -1,
     musicTreeImageLoop = 0,
     musicTreeImageBar = 1,
     musicTreeImageTurn = 2,
@@ -39,13 +40,25 @@ enum TMusicTreeImage : int32_t {
 // parts switched off included. The node of selected becomes the selected one.
 void AddTreeNode(TPartMuz& part, TMusicTreeSink& sink, int32_t parentNode, const TMusTreeItem* selected);
 
+// How much of the played order the "Music Result" view lists: a repeat of
+// a count in thousands of millions, or repeats in repeats, would make more
+// rows than anyone reads or any memory holds. Past a pass's first
+// repetitions, or once the view is full, one row stands for the rest of the
+// pass; the parts after it are listed with their times all the same.
+struct TResultListing {
+    // The repetitions a pass of a repeat lists at most.
+    int32_t RepetitionsPerPass = 1000;
+    // Rows after which every pass of a repeat lists its first repetition only.
+    int32_t Rows = 20000;
+};
+
 // The "Music Result" view: the music in played order, every repetition
-// spelled out, a turns part only where a turn names the repetition. Builds
-// the result nodes below parentResult as it adds the view's nodes, and gives
-// the first result node made for the part (nullptr when it adds none). Every
-// repeat is left at its last repetition.
+// spelled out as far as listing allows, a turns part only where a turn
+// names the repetition. Builds the result nodes below parentResult as it
+// adds the view's nodes, and gives the first result node made for the part
+// (nullptr when it adds none). Every repeat is left at its last repetition.
 TTreeDataResult* AddTreeDataNode(TPartMuz& part, TMusicTreeSink& sink, int32_t parentNode, int32_t pitch,
-                                 TTreeDataResult& parentResult);
+                                 TTreeDataResult& parentResult, const TResultListing& listing = {});
 
 // Whether every part's Parent is the part that holds it; each one that is
 // not is reported.

@@ -3,7 +3,7 @@
 #include <vector>
 
 TTreeDataResult::TTreeDataResult(TPartMuz* partMuz, TTreeDataResult* parentResult, int32_t pitch, int32_t count)
-    : ParentResult(parentResult), PartMuz(partMuz), Pitch(pitch), Count(count)
+    : ParentResult(parentResult), PartMuz(partMuz), Pitch(pitch), Count(count), LastCount(count)
 {
 }
 

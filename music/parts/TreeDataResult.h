@@ -26,6 +26,15 @@ public:
     TTreeDataResult* GetFirstChild() const { return FirstChild.get(); }
     TTreeDataResult* GetNextSibling() const { return NextSibling.get(); }
     int32_t GetCount() const { return Count; }
+    // A row for the repetitions of a repeat too many to list: it stands for
+    // the repeat's child in every repetition from Count to lastCount.
+    void SetUnlisted(int32_t lastCount)
+    {
+        Unlisted = true;
+        LastCount = lastCount;
+    }
+    bool IsUnlisted() const { return Unlisted; }
+    int32_t GetLastCount() const { return LastCount; }
     int32_t GetPitch() const { return Pitch; }
     void SetNameTurnPartItem(const std::string& name) { NameTurnPartItem = name; }
     bool HasNameTurnPartItem() const { return !NameTurnPartItem.empty(); }
@@ -53,5 +62,7 @@ private:
     TPartMuz* PartMuz;
     int32_t Pitch;
     int32_t Count;
+    int32_t LastCount;
+    bool Unlisted = false;
     std::string NameTurnPartItem;
 };

@@ -2,6 +2,7 @@
 // node stands for, and the times, positions and tempi the view shows.
 #include "music/parts/PartTiming.h"
 #include "music/parts/PartWalk.h"
+#include "music/parts/RepetitionSums.h"
 #include "music/parts/TreeDataResult.h"
 #include "platform/Assertions.h"
 
@@ -15,7 +16,7 @@ bool TTreeDataResult::IsResultOf(const TPartMuz* part) const
         if (node->PartMuz != part)
             return false;
         const int32_t repetition = part->GetParent() ? part->GetParent()->GetLoopRepetition() : 1;
-        if (repetition != node->Count)
+        if (repetition < node->Count || repetition > node->LastCount)
             return false;
         part = part->GetEnclosingLoopOrSelect();
         if (!part)
@@ -67,6 +68,25 @@ double UpdatePartTimes(TPartMuz& part, TTreeDataResult& node, double& position, 
     return childTempo;
 }
 
+// A row of repetitions not listed: they are reckoned, not walked. Gives
+// their length; the repeat is left at the last of them, as after a walk.
+double UpdateUnlistedTimes(TTreeDataResult& node, double& position, double& time, double tempo)
+{
+    TPartMuz* parent = node.GetPartMuz()->GetParent();
+    if (!QB_CHECK(parent && parent->GetPartMuzKind() == partMuzLoop))
+        return 0.0;
+    TLoopPartMuz& loop = AsLoop(*parent);
+    const TRepetitionsPlayed played = MeasureRepetitions(loop, node.GetCount(), node.GetLastCount(), tempo);
+    if (played.Length != 0.0) {
+        node.TempoAtStart = FactorAt(loop, 0.0) * tempo;
+        node.TempoAtEnd = FactorAt(loop, played.Length) * tempo;
+    }
+    time += played.Seconds;
+    position += played.Length;
+    loop.CurrentCount = node.GetLastCount();
+    return played.Length;
+}
+
 } // namespace
 
 void TTreeDataResult::UpdateTreeData(double& position, double& time, double musicLength, double tempo)
@@ -76,6 +96,7 @@ void TTreeDataResult::UpdateTreeData(double& position, double& time, double musi
         TTreeDataResult* node;
         double tempo;
         double childTempo = 0;
+        double unlistedLength = 0;
         bool childrenDone = false;
     };
     std::vector<TFrame> stack{{this, tempo}};
@@ -86,8 +107,11 @@ void TTreeDataResult::UpdateTreeData(double& position, double& time, double musi
             frame.childrenDone = true;
             node.StartPosition = position;
             node.StartTime = time;
-            frame.childTempo = node.PartMuz ? UpdatePartTimes(*node.PartMuz, node, position, time, frame.tempo)
-                                            : frame.tempo;
+            frame.childTempo = frame.tempo;
+            if (node.Unlisted)
+                frame.unlistedLength = UpdateUnlistedTimes(node, position, time, frame.tempo);
+            else if (node.PartMuz)
+                frame.childTempo = UpdatePartTimes(*node.PartMuz, node, position, time, frame.tempo);
             if (node.FirstChild) {
                 stack.push_back({node.FirstChild.get(), frame.childTempo});
                 continue;
@@ -96,7 +120,8 @@ void TTreeDataResult::UpdateTreeData(double& position, double& time, double musi
         node.EndPosition = position;
         node.EndTime = time;
         if (node.PartMuz)
-            AddLoopLength(node.PartMuz->GetParent(), node.PartMuz->PartLength);
+            AddLoopLength(node.PartMuz->GetParent(),
+                          node.Unlisted ? frame.unlistedLength : node.PartMuz->PartLength);
         TTreeDataResult* sibling = node.NextSibling.get();
         const double siblingTempo = frame.tempo;
         stack.pop_back();

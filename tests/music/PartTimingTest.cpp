@@ -385,3 +385,67 @@ TEST_F(PartTiming, AVeryDeepTreeIsMeasuredPlayedPaintedAndShownOnASmallStack)
         EXPECT_DOUBLE_EQ(time, 1001 * 0.25);
     });
 }
+
+TEST_F(PartTiming, ARepeatsLengthIsReckonedWithoutAPassPerRepetition)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TPartMuz>()> build;
+        double length;
+    };
+    const Case cases[] = {
+        {"repeats in a repeat, in thousands of millions each",
+         [this] { return Loop(99999999, Loop(99999999, BarWithNotes({0.0}))); }, 0.25 * 99999999.0 * 99999999.0},
+        {"turns that name two repetitions and one past the count",
+         [this] {
+             auto select = Select(BarWithNotes({0.0, 0.25}));
+             AddTurn(*select, 2, 0, 1.0);
+             AddTurn(*select, 99999998, 0, 1.0);
+             AddTurn(*select, 100000000, 0, 1.0);
+             return Loop(99999999, Concat(BarWithNotes({0.0}), std::move(select)));
+         },
+         99999999 * 0.25 + 2 * 0.5},
+        {"a turn for every repetition", [this] {
+             auto select = Select(BarWithNotes({0.0}));
+             for (int32_t count = 1; count <= 3; ++count)
+                 AddTurn(*select, count, 0, 1.0);
+             return Loop(3, std::move(select));
+         }, 3 * 0.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRoot(c.build());
+        EXPECT_DOUBLE_EQ(GetPartLength(*muz.GetStartPartMuz()), c.length);
+        EXPECT_EQ(static_cast<TLoopPartMuz*>(muz.GetRootChild())->CurrentCount, 1);
+    }
+}
+
+TEST_F(PartTiming, ARowOfRepetitionsNotListedPlaysThoseRepetitions)
+{
+    // Five repetitions, the view lists two: the row for the other three
+    // plays them, whether the repeat holds a bar or a sequence.
+    SetTempo(1.0);
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TPartMuz>()> build;
+        std::vector<double> times;
+    };
+    const Case cases[] = {
+        {"a bar", [this] { return BarWithNotes({0.0}); }, {0.0, 0.25, 0.5}},
+        {"a sequence", [this] { return Concat(BarWithNotes({0.0}), BarWithNotes({0.0})); },
+         {0.0, 0.25, 0.5, 0.75, 1.0, 1.25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRoot(Loop(5, c.build()));
+        RecordingTreeSink sink;
+        TTreeDataResult top(nullptr, nullptr, 0, 0);
+        AddTreeDataNode(*muz.GetStartPartMuz(), sink, TMusicTreeSink::TopNode, 0, top, {2, 100});
+        auto* rest = static_cast<TTreeDataResult*>(sink.nodes.back().data);
+        ASSERT_TRUE(rest->IsUnlisted());
+        ResetLoopCounts(*muz.GetStartPartMuz());
+        RenderRoot({nullptr, nullptr, rest});
+        ASSERT_EQ(RenderedTimes(), c.times);
+        EXPECT_DOUBLE_EQ(players.rendered.front().musicPosition, 2 * GetPartLength(*muz.GetStartPartMuz()) / 5);
+    }
+}

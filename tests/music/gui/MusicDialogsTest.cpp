@@ -7,8 +7,10 @@
 #include "music/gui/MusicTreeWidgetSink.h"
 #include "music/gui/PlayersNavigator.h"
 #include "music/parts/LoopPartMuz.h"
+#include "music/parts/PartTreeViews.h"
 #include "music/parts/SelectPartMuz.h"
 #include "music/parts/SinglePartMuz.h"
+#include "music/parts/TreeDataResult.h"
 #include "music/staves/NoteGroup.h"
 #include "music/staves/NoteStave.h"
 #include "music/symbols/MuzNote.h"
@@ -321,6 +323,44 @@ TEST_F(MusicDialogs, MusicPartsShowsBothTabCaptionsWholeOnEitherTab)
             EXPECT_TRUE(dialog.tcMusic->rect().contains(dialog.tcMusic->tabRect(each)))
                 << "tab " << each << " on tab " << tab;
     }
+}
+
+TEST_F(MusicDialogs, MusicResultOfARepeatInThousandsOfMillionsListsItsFirstRepetitions)
+{
+    TMusicPartsCommands commands(*unit);
+    TSinglePartMuz* bar = unit->MuzData.GetFirstSinglePart();
+    auto* loop = static_cast<TLoopPartMuz*>(commands.AddLoopOrSelect(*bar, true));
+    auto* after = static_cast<TSinglePartMuz*>(commands.AddSinglePart(*loop, false));
+    // A quarter note in each bar.
+    TNoteStave* stave = unit->MuzData.GetStartStave();
+    for (TSinglePartMuz* each : {bar, after})
+        unit->MuzData.CreateNote(stave, 0, 4, 0, 0, stave->GetSelectedNoteGroup(), 2, 1, 0, 0, each, 2);
+    TDlgMusTree& dialog = Parts();
+    dialog.activateWindow();
+    dialog.tvMusParts->setCurrentItem(NodeOf(dialog.tvMusParts, loop));
+    Type(dialog.RowEdit(TPartsRow::Count), "99999999");
+    Leave(dialog.tvMusParts);
+    ASSERT_EQ(loop->GetCount().GetValue(), 99999999);
+    QTest::mouseClick(dialog.tcMusic, Qt::LeftButton, {}, dialog.tcMusic->tabRect(1).center());
+    ASSERT_EQ(dialog.tcMusic->currentIndex(), 1);
+    int rows = 0;
+    for (QTreeWidgetItemIterator each(dialog.tvMusParts); *each; ++each)
+        ++rows;
+    const int listed = TResultListing().RepetitionsPerPass;
+    EXPECT_EQ(rows, 1 + listed + 1 + 1);
+    ASSERT_EQ(dialog.tvMusParts->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.tvMusParts->topLevelItem(0)->child(listed)->text(0),
+              QString("repetitions %1 to 99999999, not listed").arg(listed + 1));
+    // The bar after the repeat begins where its last repetition ends.
+    QTreeWidgetItem* last = dialog.tvMusParts->topLevelItem(1);
+    dialog.tvMusParts->scrollToItem(last);
+    QTest::mouseClick(dialog.tvMusParts->viewport(), Qt::LeftButton, {},
+                      dialog.tvMusParts->visualItemRect(last).center());
+    auto* shown = dynamic_cast<TTreeDataResult*>(TMusicTreeWidgetSink::ItemOf(dialog.tvMusParts->currentItem()));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetPartMuz(), after);
+    EXPECT_EQ(dialog.RowEdit(TPartsRow::PositionStart)->text(), "24999999.75");
+    EXPECT_EQ(dialog.RowEdit(TPartsRow::TimeStart)->text(), "24999999 s");
 }
 
 TEST_F(MusicDialogs, MusicPartsRefusesATurnCountTwice)

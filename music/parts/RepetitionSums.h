@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+class TLoopPartMuz;
+
+// What repetitions of a repeat play, reckoned from the counts and lengths
+// without a pass per repetition: the repetitions that no turn tells apart
+// are alike, so one of them is measured and counted as often as they come.
+// A count in thousands of millions, or repeats nested in repeats, take no
+// longer than the tree has parts and turns. (GetPartLength, PartTiming.h,
+// is reckoned the same way.)
+struct TRepetitionsPlayed {
+    double Length = 0;  // whole notes
+    double Seconds = 0;
+};
+
+// Repetitions first to last of the repeat in the pass under way over the
+// tree: the repeat's LoopLength is what the pass played in it before first,
+// its PartLength its whole length; the parts above it are where the pass
+// is, and tempo is the seconds per whole note its child plays at. The
+// repeat's counter is left as found.
+TRepetitionsPlayed MeasureRepetitions(TLoopPartMuz& loop, int32_t first, int32_t last, double tempo);
