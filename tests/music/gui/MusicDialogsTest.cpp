@@ -20,6 +20,7 @@
 #include "shell/gui/MainFormPlayers.h"
 #include "shell/gui/ModelessDialogsQt.h"
 #include "support/TempFolder.h"
+#include "support/gui/OkPressedBoxes.h"
 #include "wave/document/WaveFileProps.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -402,4 +405,60 @@ TEST_F(MusicDialogs, HiddenDialogsHearActivationButNoChanges)
     second->MuzData.GetStartStave()->RoomUp.SetValue(101);
     form.MusicStaveChanged(second->MuzData.GetStartStave());
     EXPECT_EQ(staves.editStaveRoomUp->text(), "101");
+}
+
+// Each text field of Music Staves left with Tab, as a user does, a real box
+// answered with OK: a refused value leaves the staff or group as it was, the
+// text typed in the field and the focus in it; a staff's rooms take its
+// least room itself.
+TEST_F(MusicDialogs, MusicStavesFieldsRefuseOrTakeTheirValues)
+{
+    TDlgMusic& dialog = Staves();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TNoteStave* stave = unit->MuzData.GetStartStave();
+    TNoteGroup* group = stave->GetSelectedNoteGroup();
+    struct Case {
+        QLineEdit* field;
+        std::function<std::string()> stored;
+        QString text;
+        std::string message; // empty: taken
+    };
+    const auto roomUp = [stave] { return stave->RoomUp.GetText(); };
+    const auto roomDown = [stave] { return stave->RoomDown.GetText(); };
+    const Case cases[] = {
+        {dialog.editStaveRoomUp, roomUp, "10", "In Room Up: Value must be more than 29."},
+        {dialog.editStaveRoomUp, roomUp, "29", "In Room Up: Value must be more than 29."},
+        {dialog.editStaveRoomUp, roomUp, "30", {}},
+        {dialog.editStaveRoomDown, roomDown, "low", "In Room Down: Invalid value: \"low\"."},
+        {dialog.editStaveRoomDown, roomDown, "29", "In Room Down: Value must be more than 29."},
+        {dialog.editStaveRoomDown, roomDown, "30", {}},
+        {dialog.editPlayFreqFactor, [group] { return group->FreqFactor.GetText(); }, "high", "In Frequency Factor: "},
+        {dialog.editPlayVolumeFactor, [group] { return group->VolumeFactor.GetText(); }, "loud", "In Volume Factor: "},
+    };
+    for (bool lastActiveAgain : {false, true}) {
+        OkPressedBoxes boxes(&form, lastActiveAgain);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.field->objectName().toStdString() + " " + c.text.toStdString() +
+                         (lastActiveAgain ? ", the dialog active again after the box" : ""));
+            const std::string before = c.stored();
+            const size_t told = boxes.texts.size();
+            QTest::mouseClick(c.field, Qt::LeftButton);
+            c.field->selectAll();
+            QTest::keyClicks(c.field, c.text);
+            QTest::keyClick(c.field, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (c.message.empty()) {
+                EXPECT_EQ(boxes.texts.size(), told);
+                EXPECT_EQ(c.stored(), c.text.toStdString());
+                EXPECT_FALSE(c.field->hasFocus());
+                continue;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&c] { return c.field->hasFocus(); }));
+            ASSERT_EQ(boxes.texts.size(), told + 1);
+            EXPECT_EQ(boxes.texts.back().rfind(c.message, 0), 0u) << boxes.texts.back();
+            EXPECT_EQ(c.stored(), before);
+            EXPECT_EQ(c.field->text(), c.text);
+        }
+    }
 }
