@@ -33,7 +33,7 @@ constexpr std::array<TActionInfo, ActionCount> Catalogue = {{
     {A::WindowCascade, "WindowCascade", "Window", "&Cascade", "Cascade|Arrange the windows overlapped", 23, "Shift+F5"},
     {A::WindowTileHorizontal, "WindowTileHorizontal", "Window", "Tile &Horizontally", "Tile Horizontally|Arrange the windows one above the other", 24, "F4"},
     {A::WindowTileVertical, "WindowTileVertical", "Window", "Tile &Vertically", "Tile Vertically|Arrange the windows side by side", 25, "Shift+F4"},
-    {A::WindowMinimizeAll, "WindowMinimizeAll", "Window", "&Minimize All", "Minimize All|Minimize every window", 26, ""},
+    {A::WindowMinimizeAll, "WindowMinimizeAll", "Window", "M&inimize All", "Minimize All|Minimize every window", 26, ""},
     {A::WindowArrangeAll, "WindowArrangeAll", "Window", "&Arrange All", "Arrange All|Arrange the minimized windows", 27, ""},
 
     {A::Undo, "Undo", "", "&Undo", "Undo|Undo the last change of a wave; again to redo", 28, "Ctrl+Z"},

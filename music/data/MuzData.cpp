@@ -96,8 +96,7 @@ TNoteStave* TMuzData::CreateStave(TNoteStave* after, uint32_t foregroundColor, u
 
 TNoteStave* TMuzData::NewNoteStave(TNoteStave* after, TUnitMuz* document)
 {
-    unitIntegerMoreUser room(80, EHNone);
-    room.SetMinimum(TNoteStave::RoomMinimum);
+    const unitIntegerMoreUser room(80, EHNone);
     TNoteStave* stave = CreateStave(after, 0x000000, 0xFFFFFF, room, room, 1, false, false, "", true);
     StartPartMuz->AddStaveClef(stave);
     auto group = std::make_unique<TNoteGroup>(stave);

@@ -152,7 +152,7 @@ TPartsEditResult ApplyTurnCount(TUnitMuz& unit, TCountSelectPartItem& turn, cons
         TGuiMessages().ShowInputErrorIn("Count", count.GetText() + " already exist");
         turn.SetCount(old);
         unit.SetModified();
-        return {true, false};
+        return {true, false, true};
     }
     unit.SetModified();
     unit.Redraw();

@@ -56,10 +56,13 @@ std::string OctaveTextOf(const std::string& pitchText);
 
 // A typed field applied to the node's item (the Basic Tempo to the music,
 // with or without a node). Refused: the message was shown and the value kept
-// its content; changed: the music was marked modified and repainted.
+// its content; changed: the music was marked modified and repainted;
+// restored: the value was put back after a change that was refused, and the
+// field shows it again.
 struct TPartsEditResult {
     bool refused = false;
     bool changed = false;
+    bool restored = false;
 };
 TPartsEditResult ApplyPartsEdit(TUnitMuz& unit, TMusTreeItem* item, TPartsField field, const std::string& text);
 

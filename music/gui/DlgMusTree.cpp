@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +31,6 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -165,6 +165,7 @@ TDlgMusTree::TDlgMusTree(MainFormGuiAccess& mainForm) : QDialog(mainForm.Widget(
     tvMusParts->setHeaderHidden(true);
     tvMusParts->setIconSize(QSize(20, 20));
     tvMusParts->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    tvMusParts->viewport()->installEventFilter(this);
     left->addWidget(tcMusic);
     left->addWidget(tvMusParts, 1);
     body->addLayout(left, 1);
@@ -515,16 +516,45 @@ bool TDlgMusTree::CommitEdit()
 
 bool TDlgMusTree::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched))
-        EditExit();
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        // Only the field typed into is applied when it is left; a menu opening is no leaving.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == PendingEdit && reason != Qt::PopupFocusReason)
+            EditExit();
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A click on another node while a field is wrong selects nothing: the
+        // node whose field it is stays selected, for the commands too.
+        if (watched == tvMusParts->viewport() && !CommitEdit()) {
+            swallowingClick = true;
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (watched == tvMusParts->viewport() && swallowingClick) {
+            swallowingClick = event->type() == QEvent::MouseMove;
+            return true;
+        }
+        break;
+    default: break;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
 void TDlgMusTree::EditExit()
 {
+    // The message box of a refusal takes the focus: that is no second leaving.
+    if (applying)
+        return;
     if (PendingEdit && UpdateCount == 0) {
         EditError = false;
+        applying = true;
         ApplyPendingEdit();
+        applying = false;
     }
     if (!EditError) {
         PendingEdit = nullptr;
@@ -532,8 +562,8 @@ void TDlgMusTree::EditExit()
     }
     // The user stays in the wrong field.
     ReselectNode = SelectedNode;
-    if (QLineEdit* edit = PendingEdit)
-        QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+    if (PendingEdit)
+        ReturnFocusTo(PendingEdit);
 }
 
 void TDlgMusTree::ApplyPendingEdit()
@@ -561,6 +591,8 @@ void TDlgMusTree::ApplyPendingEdit()
     }
     const TPartsEditResult result = ApplyPartsEdit(*UnitMuz, item, field, PendingEdit->text().toStdString());
     EditError = result.refused;
+    if (result.restored)
+        ShowStoredValue(item, PendingEdit);
     if (basicTempo) {
         if (!EditError)
             PendingEdit = nullptr;
@@ -572,6 +604,14 @@ void TDlgMusTree::ApplyPendingEdit()
         TUpdate update(UpdateCount);
         SelectedNode->setText(0, QString::fromStdString(item->GetTreeLabel()));
     }
+}
+
+void TDlgMusTree::ShowStoredValue(const TMusTreeItem* item, QLineEdit* edit)
+{
+    TUpdate update(UpdateCount);
+    for (const TPartsRowView& shown : PartsNodeViewOf(item).rows)
+        if (RowEdit(shown.row) == edit)
+            edit->setText(QString::fromStdString(shown.text));
 }
 
 void TDlgMusTree::RefreshResultTree()

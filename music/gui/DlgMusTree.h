@@ -87,6 +87,8 @@ private:
     bool CommitEdit();
     void EditExit();
     void ApplyPendingEdit();
+    // The field shows the item's value again, the one kept.
+    void ShowStoredValue(const TMusTreeItem* item, QLineEdit* edit);
     void RefreshResultTree();
     void PlayOrGenerate(bool generate);
     void ExpandAll(QTreeWidgetItem* node, bool expanded);
@@ -102,5 +104,8 @@ private:
     QLineEdit* PendingEdit = nullptr;
     int UpdateCount = 0;
     bool EditError = false;
+    bool applying = false;
+    // A click on the tree refused: its moves and release are not the tree's either.
+    bool swallowingClick = false;
     int shownTab = 0;
 };

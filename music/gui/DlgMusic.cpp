@@ -27,7 +27,6 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -464,8 +463,11 @@ void TDlgMusic::UpdateGoToPlayer()
 bool TDlgMusic::eventFilter(QObject* watched, QEvent* event)
 {
     auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (edit && event->type() == QEvent::FocusIn)
+    if (edit && event->type() == QEvent::FocusIn) {
         lastField = edit;
+        if (edit == refusedField)
+            refusedField = nullptr;
+    }
     if (edit && event->type() == QEvent::FocusOut)
         FieldLeft(edit);
     return QDialog::eventFilter(watched, event);
@@ -477,10 +479,16 @@ void TDlgMusic::FieldLeft(QLineEdit* edit)
                                     : edit == editStaveRoomDown ? TMusicStavesField::RoomDown
                                     : edit == editPlayFreqFactor ? TMusicStavesField::FreqFactor
                                                                  : TMusicStavesField::VolumeFactor;
-    if (presenter.FieldExit(field, edit->text().toStdString()))
+    if (!presenter.HasPendingEdit())
         return;
+    // Its refusal's box takes the activation away: coming back keeps the text typed.
+    refusedField = edit;
+    if (presenter.FieldExit(field, edit->text().toStdString())) {
+        refusedField = nullptr;
+        return;
+    }
     // Refused: the user stays in the field.
-    QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+    ReturnFocusTo(edit);
 }
 
 void TDlgMusic::ApplyBtnClick()
@@ -530,7 +538,10 @@ bool TDlgMusic::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         MainForm().SetModelessDialogActive(true);
         FillNames();
-        ShowAll();
+        // Active again after the box that refused a field: the text typed stays in it.
+        if (!refusedField)
+            ShowAll();
+        refusedField = nullptr;
     } else if (event->type() == QEvent::WindowDeactivate) {
         MainForm().SetModelessDialogActive(false);
     }

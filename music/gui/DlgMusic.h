@@ -101,4 +101,7 @@ private:
     MainFormGuiAccess& Main;
     TMusicStavesPresenter presenter;
     QLineEdit* lastField = nullptr;
+    // A field being applied, or refused until the focus is back in it: an
+    // activation meanwhile leaves its text as typed.
+    QLineEdit* refusedField = nullptr;
 };

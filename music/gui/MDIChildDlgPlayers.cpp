@@ -22,10 +22,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -313,11 +311,7 @@ void TMDIChildDlgPlayers::FieldLeft(TPlayersField field)
     if (presenter.FieldExit(field, edit->text().toStdString()))
         return;
     // Refused: the old value stays and the field takes the focus back.
-    QPointer<QLineEdit> refused(edit);
-    QTimer::singleShot(0, this, [refused] {
-        if (refused)
-            refused->setFocus(Qt::OtherFocusReason);
-    });
+    ReturnFocusTo(edit);
 }
 
 // ---------------------------------------------------------------- refilling

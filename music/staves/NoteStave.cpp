@@ -20,7 +20,8 @@ TNoteStave::TNoteStave(TMuzData* muzData, uint32_t foregroundColor, uint32_t bac
       SoundFactory(soundFactory), UseFactory(useFactory), MuzData(muzData)
 {
     for (unitIntegerMoreUser* room : {&RoomUp, &RoomDown}) {
-        room->SetMinimum(RoomMinimum);
+        // The value class takes what lies above its minimum: the least room itself is typed too.
+        room->SetMinimum(RoomMinimum - 1);
         room->SetMaximum(RoomMaximum);
         if (!QB_CHECK(room->GetValue() <= RoomMaximum))
             room->SetValue(RoomMaximum);

@@ -149,13 +149,15 @@ TEST_F(PartsPresenter, TurnCounts)
     // Another turn's count: refused, the old one back.
     const TPartsEditResult twice = ApplyPartsEdit(unit, first, TPartsField::Count, "2");
     EXPECT_TRUE(twice.refused);
+    EXPECT_TRUE(twice.restored);
     EXPECT_EQ(first->GetCount().GetValue(), 1);
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text, "In Count: 2 already exist");
     EXPECT_EQ(messages.Last().caption, "Input Error");
     // Decision: a refused count is a refusal even when the value stayed.
     EXPECT_TRUE(ApplyPartsEdit(unit, first, TPartsField::Count, "0").refused);
-    EXPECT_TRUE(ApplyPartsEdit(unit, first, TPartsField::Count, "x").refused);
+    // A text refused as it is keeps its text in the field.
+    EXPECT_FALSE(ApplyPartsEdit(unit, first, TPartsField::Count, "x").restored);
     EXPECT_TRUE(ApplyPartsEdit(unit, first, TPartsField::Count, "5").changed);
     EXPECT_TRUE(ApplyPartsEdit(unit, first, TPartsField::Pitch, "-14").changed);
     EXPECT_EQ(first->GetPitch().GetValue(), -14);

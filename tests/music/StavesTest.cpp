@@ -176,7 +176,11 @@ TEST_F(Staves, ANewStaveHasOneGroupAndAClefInEveryBar)
     EXPECT_EQ(added->ForegroundColor, 0u);
     EXPECT_EQ(added->BackgroundColor, 0xFFFFFFu);
     EXPECT_EQ(added->RoomUp.GetValue(), 80);
-    EXPECT_EQ(added->RoomDown.GetMinimum(), 30);
+    // Its rooms take the least room itself, as a music file does, and no less.
+    std::string error;
+    EXPECT_TRUE(added->RoomDown.SetFromText("30", "Room Down", error)) << error;
+    EXPECT_FALSE(added->RoomUp.SetFromText("29", "Room Up", error));
+    EXPECT_EQ(error, "In Room Up: Value must be more than 29.");
     EXPECT_EQ(added->AllowJoinFlags, 1);
 }
 

@@ -22,6 +22,7 @@
 #include "shell/gui/MainFormPlayers.h"
 #include "shell/gui/ModelessDialogsQt.h"
 #include "support/TempFolder.h"
+#include "support/gui/OkPressedBoxes.h"
 #include "wave/document/WaveFileProps.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,9 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -442,4 +446,222 @@ TEST_F(MusicDialogs, HiddenDialogsHearActivationButNoChanges)
     second->MuzData.GetStartStave()->RoomUp.SetValue(101);
     form.MusicStaveChanged(second->MuzData.GetStartStave());
     EXPECT_EQ(staves.editStaveRoomUp->text(), "101");
+}
+
+namespace {
+
+// A music whose tree holds a node of every kind, the dialog shown and
+// active, and real message boxes that the user answers with OK.
+struct MusicPartsFields : MusicDialogs {
+    MusicPartsFields()
+    {
+        TMusicPartsCommands commands(*unit);
+        bar = unit->MuzData.GetFirstSinglePart();
+        loop = commands.AddLoopOrSelect(*bar, true);
+        after = commands.AddSinglePart(*loop, false);
+        TPartMuz* last = commands.AddSinglePart(*after, false);
+        select = static_cast<TSelectPartMuz*>(commands.AddLoopOrSelect(*last, false));
+        commands.AddTurn(*select);
+        secondTurn = select->GetSelectPartItems()->GetNextTurn()->GetNextTurn();
+        dialog = &Parts();
+        tree = dialog->tvMusParts;
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        tree->expandAll();
+    }
+
+    void Click(const TMusTreeItem* item)
+    {
+        QTreeWidgetItem* node = NodeOf(tree, item);
+        ASSERT_NE(node, nullptr);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    }
+    // Typed over, as the user clicks into the field and types.
+    static void TypeInto(QLineEdit* field, const QString& text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    // Every value the panel shows of the item, and the Basic Tempo.
+    std::vector<std::string> Stored(const TMusTreeItem* item) const
+    {
+        std::vector<std::string> values{unit->MuzData.Tempo.GetText()};
+        for (const TPartsRowView& row : PartsNodeViewOf(item).rows)
+            values.push_back(row.text);
+        return values;
+    }
+    bool FocusBackIn(QLineEdit* field) const
+    {
+        return QTest::qWaitFor([field] { return field->hasFocus(); });
+    }
+
+    TPartMuz* bar = nullptr;
+    TPartMuz* loop = nullptr;
+    TPartMuz* after = nullptr;
+    TSelectPartMuz* select = nullptr;
+    TMusTreeItem* secondTurn = nullptr;
+    TDlgMusTree* dialog = nullptr;
+    QTreeWidget* tree = nullptr;
+};
+
+} // namespace
+
+// Letters in a repeat's Count, then a click on the part below it: after the
+// message the repeat stays the node the tree shows, and so the one the
+// commands act on.
+TEST_F(MusicPartsFields, AClickOnAnotherNodeLeavesTheTreeOnTheWrongField)
+{
+    OkPressedBoxes boxes(&form);
+    Click(loop);
+    QLineEdit* count = dialog->RowEdit(TPartsRow::Count);
+    TypeInto(count, "xyz");
+    Click(bar);
+    ASSERT_TRUE(FocusBackIn(count));
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"In Count: Invalid value: \"xyz\"."});
+    QTreeWidgetItem* loopNode = NodeOf(tree, loop);
+    EXPECT_EQ(tree->currentItem(), loopNode);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{loopNode});
+    EXPECT_EQ(count->text(), "xyz");
+    EXPECT_EQ(static_cast<TLoopPartMuz*>(loop)->GetCount().GetValue(), 2);
+    // Clicked again without mending it: told again, and still on the repeat.
+    Click(bar);
+    ASSERT_TRUE(FocusBackIn(count));
+    EXPECT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{loopNode});
+    // Add > Repeat wraps the repeat shown, dropping the wrong text.
+    QTest::mouseClick(dialog->ToolBar1->widgetForAction(dialog->Command(TPartsCommand::AddLoop)), Qt::LeftButton);
+    ASSERT_NE(loop->GetParent(), nullptr);
+    EXPECT_EQ(loop->GetParent()->GetPartMuzKind(), partMuzLoop);
+    EXPECT_EQ(bar->GetParent(), loop);
+    // The part is now shown when clicked, not renamed.
+    tree->expandAll();
+    Click(bar);
+    EXPECT_EQ(tree->currentItem(), NodeOf(tree, bar));
+    EXPECT_TRUE(dialog->RowEdit(TPartsRow::TempoStart)->isVisible());
+    EXPECT_FALSE(count->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), tree);
+    EXPECT_EQ(boxes.texts.size(), 2u);
+}
+
+// Every field of every kind of node, and the Basic Tempo, refused as the
+// user leaves it with Tab or a click on another node, or applies it with
+// Enter: one message, the values kept, the field showing the wrong text (a
+// Count another turn has: the turn's own again), the focus back in it and
+// the tree on its node.
+TEST_F(MusicPartsFields, EveryRefusedFieldKeepsTheUserOnItsNode)
+{
+    struct Case {
+        const char* name;
+        TMusTreeItem* item; // none: the Basic Tempo, with a part shown
+        TPartsRow row;
+        QString text;
+        std::string message; // how it begins
+        QString shown;       // empty: the text typed
+    };
+    const Case cases[] = {
+        {"part's Tempo Start", after, TPartsRow::TempoStart, "0", "In Tempo Start: ", {}},
+        {"part's Tempo End", after, TPartsRow::TempoEnd, "slow", "In Tempo End: ", {}},
+        {"repeat's Count", loop, TPartsRow::Count, "xyz", "In Count: Invalid value: \"xyz\".", {}},
+        {"repeat's Count of 0", loop, TPartsRow::Count, "0", "In Count: ", {}},
+        {"repeat's Tempo Start", loop, TPartsRow::TempoStart, "-1", "In Tempo Start: ", {}},
+        {"repeat's Tempo End", loop, TPartsRow::TempoEnd, "x", "In Tempo End: ", {}},
+        {"turns part's Tempo Start", select, TPartsRow::TempoStart, "y", "In Tempo Start: ", {}},
+        {"turns part's Tempo End", select, TPartsRow::TempoEnd, "0", "In Tempo End: ", {}},
+        {"turn's Count", secondTurn, TPartsRow::Count, "two", "In Count: ", {}},
+        {"turn's Count another turn has", secondTurn, TPartsRow::Count, "1", "In Count: 1 already exist", "2"},
+        {"turn's Pitch", secondTurn, TPartsRow::Pitch, "up", "In Pitch: ", {}},
+        {"turn's Tempo", secondTurn, TPartsRow::Tempo, "0", "In Tempo: ", {}},
+        {"Basic Tempo", nullptr, TPartsRow::Count, "0", "In Basic Tempo: ", {}},
+    };
+    for (bool lastActiveAgain : {false, true}) {
+        OkPressedBoxes boxes(&form, lastActiveAgain);
+        for (const Case& c : cases) {
+            for (const char* leaving : {"Tab", "a click on another node", "Enter"}) {
+                SCOPED_TRACE(std::string(c.name) + ", left by " + leaving +
+                             (lastActiveAgain ? ", the dialog active again after the box" : ""));
+                dialog->FillTree();
+                tree->expandAll();
+                const TMusTreeItem* shownItem = c.item ? c.item : after;
+                Click(shownItem);
+                QTreeWidgetItem* node = NodeOf(tree, shownItem);
+                ASSERT_EQ(tree->currentItem(), node);
+                QLineEdit* field = c.item ? dialog->RowEdit(c.row) : dialog->editTempoTime;
+                ASSERT_TRUE(field->isVisible());
+                const std::vector<std::string> stored = Stored(c.item);
+                const size_t told = boxes.texts.size();
+                TypeInto(field, c.text);
+                if (leaving == std::string("Tab"))
+                    QTest::keyClick(field, Qt::Key_Tab);
+                else if (leaving == std::string("Enter"))
+                    QTest::keyClick(field, Qt::Key_Return);
+                else
+                    Click(shownItem == after ? loop : after);
+                ASSERT_TRUE(FocusBackIn(field));
+                QApplication::processEvents();
+                ASSERT_EQ(boxes.texts.size(), told + 1);
+                EXPECT_EQ(boxes.texts.back().rfind(c.message, 0), 0u) << boxes.texts.back();
+                EXPECT_EQ(Stored(c.item), stored);
+                EXPECT_EQ(field->text(), c.shown.isEmpty() ? c.text : c.shown);
+                EXPECT_EQ(tree->currentItem(), node);
+                EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{node});
+            }
+        }
+    }
+}
+
+// Each text field of Music Staves left with Tab, as a user does, a real box
+// answered with OK: a refused value leaves the staff or group as it was, the
+// text typed in the field and the focus in it; a staff's rooms take its
+// least room itself.
+TEST_F(MusicDialogs, MusicStavesFieldsRefuseOrTakeTheirValues)
+{
+    TDlgMusic& dialog = Staves();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TNoteStave* stave = unit->MuzData.GetStartStave();
+    TNoteGroup* group = stave->GetSelectedNoteGroup();
+    struct Case {
+        QLineEdit* field;
+        std::function<std::string()> stored;
+        QString text;
+        std::string message; // empty: taken
+    };
+    const auto roomUp = [stave] { return stave->RoomUp.GetText(); };
+    const auto roomDown = [stave] { return stave->RoomDown.GetText(); };
+    const Case cases[] = {
+        {dialog.editStaveRoomUp, roomUp, "10", "In Room Up: Value must be more than 29."},
+        {dialog.editStaveRoomUp, roomUp, "29", "In Room Up: Value must be more than 29."},
+        {dialog.editStaveRoomUp, roomUp, "30", {}},
+        {dialog.editStaveRoomDown, roomDown, "low", "In Room Down: Invalid value: \"low\"."},
+        {dialog.editStaveRoomDown, roomDown, "29", "In Room Down: Value must be more than 29."},
+        {dialog.editStaveRoomDown, roomDown, "30", {}},
+        {dialog.editPlayFreqFactor, [group] { return group->FreqFactor.GetText(); }, "high", "In Frequency Factor: "},
+        {dialog.editPlayVolumeFactor, [group] { return group->VolumeFactor.GetText(); }, "loud", "In Volume Factor: "},
+    };
+    for (bool lastActiveAgain : {false, true}) {
+        OkPressedBoxes boxes(&form, lastActiveAgain);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.field->objectName().toStdString() + " " + c.text.toStdString() +
+                         (lastActiveAgain ? ", the dialog active again after the box" : ""));
+            const std::string before = c.stored();
+            const size_t told = boxes.texts.size();
+            QTest::mouseClick(c.field, Qt::LeftButton);
+            c.field->selectAll();
+            QTest::keyClicks(c.field, c.text);
+            QTest::keyClick(c.field, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (c.message.empty()) {
+                EXPECT_EQ(boxes.texts.size(), told);
+                EXPECT_EQ(c.stored(), c.text.toStdString());
+                EXPECT_FALSE(c.field->hasFocus());
+                continue;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&c] { return c.field->hasFocus(); }));
+            ASSERT_EQ(boxes.texts.size(), told + 1);
+            EXPECT_EQ(boxes.texts.back().rfind(c.message, 0), 0u) << boxes.texts.back();
+            EXPECT_EQ(c.stored(), before);
+            EXPECT_EQ(c.field->text(), c.text);
+        }
+    }
 }

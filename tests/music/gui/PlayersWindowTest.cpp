@@ -7,6 +7,7 @@
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormPlayers.h"
 #include "support/RecordingHelpService.h"
+#include "support/gui/OkPressedBoxes.h"
 #include "wave/document/WaveFileProps.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +257,59 @@ TEST_F(PlayersWindowTest, AConvertedSetClosesWithoutAQuestionAndHelpShowsItsTopi
     window->CloseWithoutQuestion();
     EXPECT_EQ(messages.Count(), 0u);
     EXPECT_TRUE(window->IsClosing());
+}
+
+// Every field that can refuse its text, left with Tab as a user does, the
+// real box answered with OK: the set keeps its value, the field the text
+// typed, and the focus is back in the field.
+TEST_F(PlayersWindowTest, EveryRefusedFieldTakesTheFocusBack)
+{
+    Click(window->PlayerNavigator(), Nav::Append);
+    struct Case {
+        F field;
+        int page; // the kind whose page holds the field; -1 none
+        QString text;
+        std::string message; // how it begins
+    };
+    const std::string emptyWave = "In Sample Wave: Field should not be empty.";
+    const Case cases[] = {
+        {F::NamePlayer, -1, "", "In Name Player: Field should not be empty."},
+        {F::NamePlayer, -1, "Player 1", "In Name Player: Name already exists in the set of Players."},
+        {F::FreqFactor, -1, "high", "In Freq Factor: "},
+        {F::FreqUp, -1, "up", "In Freq Up: "},
+        {F::VolumeFactor, -1, "loud", "In Volume Factor: "},
+        {F::Balance, -1, "left", "In Balance: "},
+        {F::SOSSampleWave, notePlayerSimpleSampler, "", emptyWave},
+        {F::SOSBasicFreq, notePlayerSimpleSampler, "low", "In Basic Frequency: "},
+        {F::RSSampleWave, notePlayerResonantSampler, "", emptyWave},
+        {F::RSResonantFactor, notePlayerResonantSampler, "much", "In Resonant Factor: "},
+        {F::RWFSampleWave, notePlayerRepeatWaveForm, "", emptyWave},
+        {F::ROSSampleWave, notePlayerRollOutSampler, "", emptyWave},
+        {F::ROSBasicFreq, notePlayerRollOutSampler, "low", "In Basic Frequency: "},
+        {F::ROWFSampleWave, notePlayerRollOutWaveForm, "", emptyWave},
+    };
+    for (bool lastActiveAgain : {false, true}) {
+        OkPressedBoxes boxes(&form, lastActiveAgain);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.field)) + " \"" + c.text.toStdString() + "\"" +
+                         (lastActiveAgain ? ", the window active again after the box" : ""));
+            if (c.page >= 0)
+                QTest::mouseClick(window->PageButtons()->button(c.page), Qt::LeftButton);
+            QLineEdit* edit = Edit(c.field);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, c.text);
+            // What the set holds once typing has switched the balance on.
+            const std::string stored = window->Presenter().View().Text(c.field);
+            const size_t told = boxes.texts.size();
+            QTest::keyClick(edit, Qt::Key_Tab);
+            EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+            QApplication::processEvents();
+            ASSERT_EQ(boxes.texts.size(), told + 1);
+            EXPECT_EQ(boxes.texts.back().rfind(c.message, 0), 0u) << boxes.texts.back();
+            EXPECT_EQ(window->Presenter().View().Text(c.field), stored);
+            EXPECT_EQ(edit->text(), c.text);
+        }
+    }
 }

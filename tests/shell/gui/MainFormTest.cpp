@@ -27,10 +27,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -38,6 +40,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -427,6 +430,31 @@ TEST_F(MainFormTest, MenusFollowTheKindAndRebuildOnlyOnChange)
     EXPECT_TRUE(form.ToolBar("ToolBarWave1")->isHidden());
     EXPECT_TRUE(form.StatusBarWave()->isHidden());
     EXPECT_FALSE(form.StatusBarMuz()->isHidden());
+}
+
+// Alt+W opens the Window menu and Minimize All's letter, which no other item
+// of the menu has, minimises every window.
+TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindow)
+{
+    Open(documentKindWave, "Wave 1");
+    TStandInWindow* music = Open(documentKindMusic, "Music 1");
+    form.MdiArea()->setActiveSubWindow(music);
+    QApplication::processEvents();
+    QMenu* windows = form.Menu("MenuWindow");
+    QAction* minimize = nullptr;
+    for (QAction* item : windows->actions())
+        if (QString(item->text()).remove('&') == "Minimize All")
+            minimize = item;
+    ASSERT_NE(minimize, nullptr);
+    const QKeySequence letter = QKeySequence::mnemonic(minimize->text());
+    ASSERT_FALSE(letter.isEmpty());
+    Press(Qt::Key_W, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([windows] { return QApplication::activePopupWidget() == windows; }));
+    QTest::keyClick(windows, letter[0].key());
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        const QList<QMdiSubWindow*> all = form.MdiArea()->subWindowList();
+        return std::all_of(all.begin(), all.end(), [](QMdiSubWindow* window) { return window->isMinimized(); });
+    }));
 }
 
 // The first picture of the main window after a window of another kind is

@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/qt/QtMessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Shows every message as the program does, in a real modal box over the
+// owner, and presses Return in it once it is the active window: the windows
+// lose the focus as they do when a user reads the box and presses OK. As
+// desktops differ in which window they activate when the box closes, it
+// either leaves none active or, with lastActiveAgain, activates the window
+// that was active before the box. Installs itself for its lifetime and keeps
+// the texts shown.
+class OkPressedBoxes : public MessageService {
+public:
+    explicit OkPressedBoxes(QWidget* owner, bool lastActiveAgain = false)
+        : boxes(owner), lastActiveAgain(lastActiveAgain), previous(SetMessageService(this))
+    {
+    }
+    ~OkPressedBoxes() override { SetMessageService(previous); }
+    OkPressedBoxes(const OkPressedBoxes&) = delete;
+    OkPressedBoxes& operator=(const OkPressedBoxes&) = delete;
+
+    MsgAnswer Show(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) override
+    {
+        texts.push_back(text);
+        QWidget* before = QApplication::activeWindow();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && QApplication::activeWindow() == box) {
+                poll.stop();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        poll.start(0);
+        const MsgAnswer answer = boxes.Show(text, caption, icon, buttons);
+        if (lastActiveAgain && before) {
+            before->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(before));
+        }
+        return answer;
+    }
+
+    std::vector<std::string> texts;
+
+private:
+    QtMessageService boxes;
+    bool lastActiveAgain;
+    MessageService* previous;
+};
