@@ -25,6 +25,7 @@
 #include "shell/gui/MainFormPlayers.h"
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/MainFormSplitMerge.h"
+#include "shell/gui/MinimisedBarDoubleClick.h"
 #include "shell/gui/ModelessDialogsQt.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
@@ -110,6 +111,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
+    KeepDoubleClicksOnMinimisedBars(*mdiArea);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);
     players = std::make_unique<TMainFormPlayers>(*this);
