@@ -34,11 +34,13 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -527,6 +529,50 @@ TEST_F(MainFormTest, ADoubleClickOnAMinimisedBarRestoresItWhateverKindWasActive)
         ASSERT_TRUE(minimised->close());
         QApplication::processEvents();
     }
+}
+
+// The widgets painted since the last clear, and what of them: as much as is
+// not covered by their children.
+struct Paints : QObject {
+    Paints() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && event->type() == QEvent::Paint)
+            painted[widget] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    bool Whole(QWidget* widget)
+    {
+        QRegion uncovered(widget->rect());
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                uncovered -= child->geometry();
+        return painted.count(widget) && (uncovered - painted[widget]).isEmpty();
+    }
+    std::map<QWidget*, QRegion> painted;
+};
+
+// After an activation that changes the kind's menus and tool bars (and so
+// the main window's least size), the whole window is painted once more, a
+// moment later: a compositing window manager (mutter) redraws its frame for
+// such a change, or for a new title, and the picture the program sends during
+// that redraw may never reach the screen.
+TEST_F(MainFormTest, TheWholeWindowIsPaintedAgainAfterAnActivationChangesTheKind)
+{
+    TStandInWindow* wave = Open(documentKindWave, "Wave 1");
+    Open(documentKindMusic, "Music 1");
+    QApplication::processEvents();
+    Paints paints;
+    form.MdiArea()->setActiveSubWindow(wave);
+    QApplication::processEvents();
+    ASSERT_TRUE(MenuShown("MenuEffects"));
+    // The activation's own picture is painted by now; then the window and its
+    // menu bar again, whole.
+    paints.painted.clear();
+    QWidget* again[] = {&form, form.menuBar()};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(std::begin(again), std::end(again), [&](QWidget* w) { return paints.Whole(w); }); },
+        5000));
 }
 
 TEST_F(MainFormTest, KindToolBarsStackInTheirOrderAtTheBottom)
