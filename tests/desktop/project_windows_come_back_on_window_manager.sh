@@ -286,11 +286,11 @@ with_documents()
     shift 3
     desktop_project "$project" "$frame" "$@"
     read -r -a numbers <<<"$frame"
-    if ((round == 2)) && [[ "$WM" != kwin_x11 && " $* " == *" Maximized "* ]]; then
+    # A document window maximised in it puts its own button where File is.
+    [[ " $* " != *" Maximized "* ]] || how=close
+    if ((round == 2)) && [[ "$WM" != kwin_x11 && -n "$how" ]]; then
         desktop_run_holding_wm "$WM, round $round, $case: the documents did not open" \
             desktop_window_made "Quarbel 9.1 - * - \[*\]" -- "$project"
-        # A document window maximised in it puts its own button where File is.
-        how=close
     else
         start "$case" "$project"
     fi
