@@ -28,7 +28,7 @@ protected:
     {
         const QEvent::Type type = event->type();
         auto* widget = qobject_cast<QWidget*>(watched);
-        // The window system's window gets them before the widget under the pointer.
+        // Only the widgets count: the window system's window gets each event first.
         if (!widget || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
                          type != QEvent::MouseButtonRelease))
             return false;
