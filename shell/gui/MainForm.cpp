@@ -25,6 +25,7 @@
 #include "shell/gui/MainFormPlayers.h"
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/MainFormSplitMerge.h"
+#include "shell/gui/MinimisedBarDoubleClick.h"
 #include "shell/gui/ModelessDialogsQt.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
@@ -49,6 +50,10 @@
 namespace {
 
 using A = ActionId;
+
+// Well past the window manager's redraw of the frame, a few of its frames,
+// on a loaded machine.
+constexpr int PictureAgainMs = 300;
 
 QString NativeKeyText(const TShortcut& key)
 {
@@ -110,6 +115,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
+    KeepDoubleClicksOnMinimisedBars(*mdiArea);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);
     players = std::make_unique<TMainFormPlayers>(*this);
@@ -157,6 +163,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
             child->EvFormOnActivate();
         UpdateActions();
     });
+    // A compositing window manager (mutter) redraws the window's frame when
+    // its title or its least size changes, as they do when a window of another
+    // kind, or a maximised one, is activated: it takes that redraw's damage as
+    // one box, and clears it on one connection after reading the window on
+    // another, so that the picture the program sends meanwhile, the new kind's
+    // menus and tool bars, was lost, and the screen kept the old one. The whole
+    // window is painted again once the window manager is done.
+    pictureAgainTimer = new QTimer(this);
+    pictureAgainTimer->setSingleShot(true);
+    pictureAgainTimer->setInterval(PictureAgainMs);
+    connect(pictureAgainTimer, &QTimer::timeout, this, [this] { update(); });
     qApp->installEventFilter(this);
     hosts = std::make_unique<TMainFormHosts>(*this);
     musicHost = std::make_unique<TMainFormMusicHost>(*this);
@@ -757,6 +774,8 @@ void TMainForm::ApplyStates()
     if (appliedRebuilds == states.menuRebuilds)
         return;
     appliedRebuilds = states.menuRebuilds;
+    if (pictureAgainTimer)
+        pictureAgainTimer->start();
     for (int i = 0; i < MenuPartCount; ++i) {
         const bool shown = states.shown[i];
         if (menuParts[i])
@@ -865,6 +884,8 @@ bool TMainForm::event(QEvent* event)
         ShowHintText(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    if (event->type() == QEvent::WindowTitleChange && pictureAgainTimer)
+        pictureAgainTimer->start();
     return QMainWindow::event(event);
 }
 

@@ -299,6 +299,9 @@ private:
     TPanelStatusBar* statusBarMuz = nullptr;
     TPanelStatusBar* statusBarFact = nullptr;
     QTimer* updateTimer = nullptr;
+    // Paints the whole window again once the window manager has redrawn its
+    // frame for a change of the title or of the kind's bars.
+    QTimer* pictureAgainTimer = nullptr;
     std::unique_ptr<TMainFormFiles> files;
     std::unique_ptr<TMainFormProjects> projects;
     std::unique_ptr<TMainFormPlayers> players;

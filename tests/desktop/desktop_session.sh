@@ -18,6 +18,8 @@ DESKTOP_SCRIPTED_WM=$(dirname "$DESKTOP_PROBE")/desktop_scripted_wm
 # look at the program alone goes through xdotool, xwininfo and xprop instead.
 DESKTOP_WINDOWS_PROBE=none
 [[ "$DESKTOP_PROBE" == none ]] || DESKTOP_WINDOWS_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_windows
+# The look at what the screen shows of a window (picture_shown.cpp).
+DESKTOP_PICTURE_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_picture_shown
 DESKTOP_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Any single wait: generous, for a sanitized program on a loaded machine.
 DESKTOP_BOUND=${DESKTOP_BOUND:-60}
@@ -225,6 +227,7 @@ desktop_need()
     [[ -x "$DESKTOP_PROBE" ]] || desktop_fail "no pointer probe $DESKTOP_PROBE: build the program's target"
     [[ -x "$DESKTOP_MAP_PROBE" ]] || desktop_fail "no map probe $DESKTOP_MAP_PROBE: build the program's target"
     [[ -x "$DESKTOP_WINDOWS_PROBE" ]] || desktop_fail "no window probe $DESKTOP_WINDOWS_PROBE: build the program's target"
+    [[ -x "$DESKTOP_PICTURE_PROBE" ]] || desktop_fail "no picture probe $DESKTOP_PICTURE_PROBE: build the program's target"
 }
 
 # desktop_start [BOTTOM [SIZE [WM]]]: a screen of SIZE (1600x1000 unless
@@ -858,6 +861,18 @@ desktop_frame_holds()
     [[ "$(desktop_frame "$1")" == "$first" ]]
 }
 
+# desktop_picture_shown TITLE: whether the screen shows the window as the
+# window's own picture is; DESKTOP_PICTURE then holds how many pixels differ
+# and a digest of the window's own picture.
+desktop_picture_shown()
+{
+    local id
+    id=$(desktop_window "$1")
+    [[ -n "$id" ]] || return 1
+    DESKTOP_PICTURE=$("$DESKTOP_PICTURE_PROBE" "$id" 2>/dev/null) && return 0
+    return 1
+}
+
 # desktop_point_at ID X Y WHAT: moves the mouse there and waits until the
 # window under it is the window ID (a window above it would take the click).
 desktop_point_at()
@@ -958,6 +973,64 @@ desktop_music()
 MUSIC
 }
 
+# desktop_factory FILE: a free factory with no node.
+desktop_factory()
+{
+    cat >"$1" <<'FACTORY'
+<?xml version="1.0" encoding="ISO-8859-1"?>
+<!DOCTYPE UnitFact_v9_1 SYSTEM "UnitFact_v9_1.dtd">
+
+<UnitFact>
+  <Version>9.1</Version>
+  <View>
+    <ModeDrag />
+    <ShowHints />
+  </View>
+  <Factory>
+    <Rectangle>
+      <Left>25</Left>
+      <Top>15</Top>
+      <Width>435</Width>
+      <Height>240</Height>
+    </Rectangle>
+    <FactoryKind>
+      <FactoryFree />
+    </FactoryKind>
+    <NodesCombination>
+      <NodesShift />
+    </NodesCombination>
+    <ShowNameIO />
+    <ShowNameNIO />
+  </Factory>
+</UnitFact>
+FACTORY
+}
+
+# desktop_players FILE: a player set of one sampler.
+desktop_players()
+{
+    cat >"$1" <<'PLAYERS'
+<?xml version="1.0" encoding="ISO-8859-1"?>
+<!DOCTYPE UnitPlay_v9_1 SYSTEM "UnitPlay_v9_1.dtd">
+
+<UnitPlay>
+  <Version>9.1</Version>
+  <CompoundPlayer>
+    <NamePlayer>Player 1</NamePlayer>
+    <OnePlayer>
+      <FreqFactor>100 %</FreqFactor>
+      <FreqUp>0 khz</FreqUp>
+      <VolumeFactor>50 %</VolumeFactor>
+      <SimpleOneSampler>
+        <BasicFreq>1 khz</BasicFreq>
+        <SampleWave>sample</SampleWave>
+      </SimpleOneSampler>
+    </OnePlayer>
+  </CompoundPlayer>
+</UnitPlay>
+PLAYERS
+}
+
 # desktop_wave FILE: a second of mono 16-bit silence at 8000 Hz.
 desktop_wave()
 {
@@ -972,7 +1045,8 @@ desktop_wave()
 # or Maximized, 1000 x 700 at 40, 30 unless STATE gives its numbers ("Normal
 # LEFT TOP WIDTH HEIGHT"); each ITEM a shown dialog with its numbers
 # ("DlgEditName LEFT TOP WIDTH", "DlgMusTree LEFT TOP WIDTH HEIGHT") or a
-# document window ("Music FILE", "Wave FILE", Normal unless a state follows:
+# document window ("Music FILE", "Wave FILE", "Factory FILE", "PlayerSet FILE",
+# Normal unless a state follows:
 # "Music FILE Maximized"; 600 x 300 at 0, 0 unless its numbers follow the
 # state: "Music FILE Maximized 40 30 400 250"), the last one active.
 desktop_project()

@@ -262,7 +262,52 @@ start_near()
 
 near_inside()
 {
-    desktop_normal "$MAIN" && frame_inside "$1" && [[ "$(desktop_client "$MAIN" | awk '{ print $3, $4 }')" == "1200 740" ]]
+    normal_inside "$1" "1200 740"
+}
+
+# normal_inside "LEFT TOP WIDTH HEIGHT" "WIDTH HEIGHT": whether the main
+# window is normal, its frame inside the area and its client area of that size.
+normal_inside()
+{
+    desktop_normal "$MAIN" && frame_inside "$1" && [[ "$(desktop_client "$MAIN" | awk '{ print $3, $4 }')" == "$2" ]]
+}
+
+# with_documents CASE "Normal LEFT TOP WIDTH HEIGHT" near|big DOCUMENT...: a
+# main window stored normal, with document windows: their kinds' tool bars
+# change its least size as they open, while the window manager may not have
+# mapped it yet. It must come up as the same one without documents does (near:
+# normal at its size inside the work area; big: cut to the work area), never
+# maximised (mutter did), and Exit store it so. In the second round, where a
+# music is maximised in it (its title then names it), the window manager is
+# held until the documents are open.
+with_documents()
+{
+    local case=$1 frame=$2 kind=$3 numbers shown how=
+    shift 3
+    desktop_project "$project" "$frame" "$@"
+    read -r -a numbers <<<"$frame"
+    # A document window maximised in it puts its own button where File is.
+    [[ " $* " != *" Maximized "* ]] || how=close
+    if ((round == 2)) && [[ "$WM" != kwin_x11 && -n "$how" ]]; then
+        desktop_run_holding_wm "$WM, round $round, $case: the documents did not open" \
+            desktop_window_made "Quarbel 9.1 - * - \[*\]" -- "$project"
+    else
+        start "$case" "$project"
+    fi
+    if [[ "$kind" == big ]]; then
+        desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "$MAIN" "$area" ||
+            fail "$case: the main window's frame is $(desktop_frame "$MAIN"), not cut to the work area $area" \
+                "($(desktop_wm_state "$MAIN"))"
+        desktop_normal "$MAIN" || fail "$case: the main window is not shown as a normal window ($(desktop_wm_state "$MAIN"))"
+    else
+        desktop_poll_holds "$DESKTOP_BOUND" normal_inside "$area" "${numbers[3]} ${numbers[4]}" ||
+            fail "$case: the main window's frame is $(desktop_frame "$MAIN") and its client area" \
+                "$(desktop_client "$MAIN"), not ${numbers[3]} ${numbers[4]} inside the work area $area" \
+                "($(desktop_wm_state "$MAIN"))"
+    fi
+    shown=$(desktop_client "$MAIN")
+    echo "$WM, round $round, $case: $shown"
+    exit_stores "$case" "$project" Normal "$shown" $how
 }
 
 music=$DESKTOP_WORK/parts.qbm
@@ -270,6 +315,10 @@ echo "not a project" >"$DESKTOP_WORK/broken.qbp"
 desktop_music "$music"
 wave=$DESKTOP_WORK/take.wav
 desktop_wave "$wave"
+factory=$DESKTOP_WORK/free.qbf
+desktop_factory "$factory"
+players=$DESKTOP_WORK/set.qby
+desktop_players "$players"
 project=$DESKTOP_WORK/windows.qbp
 declare -A title=([DlgSelZoom]="Select and Zoom" [DlgMusStave]="Music Staves" [DlgMusTree]="Music Parts"
     [DlgEditName]="Edit Name")
@@ -388,6 +437,21 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     desktop_poll_holds "$DESKTOP_BOUND" client_is "$shown" ||
         fail "near: taken out of maximised, the main window's client area is $(desktop_client "$MAIN"), it was $shown"
     exit_stores near "$project" Normal "$shown"
+
+    # near, big and one of 1220 x 700, with documents: all three in the first
+    # round, the last in the second, where the window manager is held until
+    # its documents are open.
+    if ((round == 1)); then
+        with_documents near-wave "Normal 20 20 1200 740" near "Wave $wave Normal 20 10 600 280"
+        with_documents big-wave "Normal 0 0 1600 1000" big "Wave $wave Normal 20 10 600 280"
+    fi
+    if ((round <= 2)); then
+        music_state=Normal
+        ((round != 2)) || music_state=Maximized
+        with_documents every-kind "Normal 20 40 1220 700" near "Wave $wave Normal 20 10 560 260" \
+            "Music $music $music_state 60 110 600 280" "Factory $factory Normal 100 220 520 240" \
+            "PlayerSet $players Normal 390 20 600 400"
+    fi
 
     # max-big, a wave window maximised inside it, kept with its normal place.
     desktop_project "$project" "Maximized 0 0 1600 1000" "Wave $wave Maximized 60 50 420 260"

@@ -6,6 +6,7 @@
 #include "platform/RecordingMessageService.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormFactories.h"
+#include "support/gui/LongDoubleClickTime.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -257,15 +257,6 @@ struct DoubleClickCounter : QObject {
         count += event->type() == QEvent::MouseButtonDblClick;
         return false;
     }
-};
-
-// A double-click time of a minute while it lives: QTest's clock moves on by
-// half a second after each click's release.
-struct LongDoubleClickTime {
-    QStyleHints* hints = QGuiApplication::styleHints();
-    int kept = hints->mouseDoubleClickInterval();
-    LongDoubleClickTime() { hints->setMouseDoubleClickInterval(60000); }
-    ~LongDoubleClickTime() { hints->setMouseDoubleClickInterval(kept); }
 };
 
 // A right-click on the frame as soon as its menu is closed opens the menu

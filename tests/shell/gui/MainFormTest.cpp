@@ -15,6 +15,7 @@
 #include "support/TempFolder.h"
 #include "support/gui/QtPrinters.h"
 #include "support/gui/EventWatch.h"
+#include "support/gui/LongDoubleClickTime.h"
 #include "support/gui/ModalDialog.h"
 #include "wave/MainFormAccess.h"
 #include "wave/display/StatusTexts.h"
@@ -35,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -499,6 +501,105 @@ TEST_F(MainFormTest, TheFirstPictureAfterAnActivationShowsTheNewKindsMenus)
         EXPECT_TRUE(*effectsAtFirstPaint) << way;
         EXPECT_FALSE(*musicBarAtFirstPaint) << way;
     }
+}
+
+// A double-click on a minimised window's bar restores it, whatever kind was
+// active. Its first click activates the window, and the new kind's tool bars
+// below the area change the area's height: the area keeps its minimised
+// windows along its bottom, so the second click may find the bar gone from
+// under the pointer, and the empty area (a wave's three rows give way to a
+// factory's one) or a tool bar there (the other way round) in its place. The
+// clicks go to the main window as the window system's.
+TEST_F(MainFormTest, ADoubleClickOnAMinimisedBarRestoresItWhateverKindWasActive)
+{
+    LongDoubleClickTime doubleClickTime;
+    const struct {
+        const char* what;
+        unsigned char active;
+        unsigned char minimised;
+    } cases[] = {
+        {"a factory minimised, a wave active", documentKindWave, documentKindFactory},
+        {"a wave minimised, a factory active", documentKindFactory, documentKindWave},
+        {"a wave minimised, a wave active", documentKindWave, documentKindWave},
+    };
+    // No command may run: each only counts.
+    int triggered = 0;
+    for (const TActionInfo& info : ActionCatalogue())
+        form.SetActionHandler(info.id, [&triggered] { ++triggered; });
+    QWindow* main = form.windowHandle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStandInWindow* minimised = Open(c.minimised, "Minimised");
+        minimised->showMinimized();
+        TStandInWindow* active = Open(c.active, "Active");
+        QApplication::processEvents();
+        ASSERT_EQ(form.ActiveChild(), active);
+        ASSERT_TRUE(minimised->isMinimized());
+        const QPoint at = main->mapFromGlobal(minimised->mapToGlobal(QPoint(minimised->width() / 3, minimised->height() / 2)));
+        triggered = 0;
+        QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(form.ActiveChild(), minimised);
+        // The tool bars and the area take their new places before the second click.
+        QApplication::processEvents();
+        if (c.active != c.minimised) {
+            ASSERT_FALSE(minimised->geometry().contains(minimised->parentWidget()->mapFrom(&form, at)))
+                << "the bar stays under the pointer: nothing to try";
+        }
+        QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        EXPECT_FALSE(minimised->isMinimized());
+        EXPECT_EQ(form.ActiveChild(), minimised);
+        EXPECT_EQ(triggered, 0) << "the second click ran a command";
+        ASSERT_TRUE(active->close());
+        ASSERT_TRUE(minimised->close());
+        QApplication::processEvents();
+    }
+}
+
+// The widgets painted since the last clear, and what of them: as much as is
+// not covered by their children.
+struct Paints : QObject {
+    Paints() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && event->type() == QEvent::Paint)
+            painted[widget] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    bool Whole(QWidget* widget)
+    {
+        QRegion uncovered(widget->rect());
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                uncovered -= child->geometry();
+        return painted.count(widget) && (uncovered - painted[widget]).isEmpty();
+    }
+    std::map<QWidget*, QRegion> painted;
+};
+
+// After an activation that changes the kind's menus and tool bars (and so
+// the main window's least size), the whole window is painted once more, a
+// moment later: a compositing window manager (mutter) redraws its frame for
+// such a change, or for a new title, and the picture the program sends during
+// that redraw may never reach the screen.
+TEST_F(MainFormTest, TheWholeWindowIsPaintedAgainAfterAnActivationChangesTheKind)
+{
+    TStandInWindow* wave = Open(documentKindWave, "Wave 1");
+    Open(documentKindMusic, "Music 1");
+    QApplication::processEvents();
+    Paints paints;
+    form.MdiArea()->setActiveSubWindow(wave);
+    QApplication::processEvents();
+    ASSERT_TRUE(MenuShown("MenuEffects"));
+    // The activation's own picture is painted by now; then the window and its
+    // menu bar again, whole.
+    paints.painted.clear();
+    QWidget* again[] = {&form, form.menuBar()};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(std::begin(again), std::end(again), [&](QWidget* w) { return paints.Whole(w); }); },
+        5000));
 }
 
 TEST_F(MainFormTest, KindToolBarsStackInTheirOrderAtTheBottom)

@@ -8,8 +8,11 @@
 
 namespace {
 
-// Only the window system's window is held: the widget keeps its own bounds,
-// which are given back. It goes with the window system's window.
+// The widget itself is held, and not only its window system's window: a
+// change of its least size before the map (a project's documents opening
+// bring their kinds' tool bars) would write the widget's bounds to the window
+// system again, and the window manager would find the window resizable when
+// it maps it. It goes with the window system's window.
 class TSizeHeldUntilMapped : public QObject {
 public:
     TSizeHeldUntilMapped(QWidget& window, QWindow& handle) : QObject(&handle), Window(window), Handle(handle)
@@ -21,11 +24,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Exposed, it is mapped: the window manager has decided on its state.
-        // Given back at once, before a placing that waits for the expose asks.
+        // Given back at once, before a placing that waits for the expose asks:
+        // as bounds of no size of its own, so that its layout gives the least
+        // size again.
         if (watched == &Handle && event->type() == QEvent::Expose && Handle.isExposed()) {
             Handle.removeEventFilter(this);
-            Handle.setMinimumSize(Window.minimumSize());
-            Handle.setMaximumSize(Window.maximumSize());
+            Window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            Window.setMinimumSize(0, 0);
+            if (QLayout* layout = Window.layout()) {
+                layout->invalidate();
+                layout->activate();
+            }
             deleteLater();
         }
         return QObject::eventFilter(watched, event);
@@ -43,11 +52,7 @@ void HoldSizeUntilMapped(QWidget& window, const QSize& size)
     QWindow* handle = window.windowHandle();
     if (!handle)
         return;
-    // A layout first activated as the window is shown would set the widget's
-    // bounds on the window again, over the held ones, before the map.
-    if (QLayout* layout = window.layout())
-        layout->activate();
-    handle->setMinimumSize(size);
-    handle->setMaximumSize(size);
+    window.setMinimumSize(size);
+    window.setMaximumSize(size);
     new TSizeHeldUntilMapped(window, *handle);
 }
