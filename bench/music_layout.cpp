@@ -3,10 +3,12 @@
 // tied over the bar line (10 notes a bar and stave, 4000 in all), laid out
 // and drawn whole, as every paint does. Once on the Qt canvas into a
 // 1200 x 700 image (what lies beyond the image is cut by the painter), once
-// on a canvas that draws nothing, which leaves the layout's own cost.
+// on a canvas that draws nothing, which leaves the layout's own cost. And a
+// note as far into its bar as a file may put it.
 #include "BarMusic.h"
 #include "music/layout/MusicPainter.h"
 #include "music/parts/StartPartMuz.h"
+#include "music/staves/NoteGroup.h"
 #include "platform/qt/QtCanvas.h"
 #include "tests/support/NullCanvas.h"
 
@@ -17,6 +19,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -69,7 +72,36 @@ void BM_LayOutOnly(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * notes);
 }
 
+// One stave, one bar of measures of a 64th holding a quarter at its start and
+// a 64th at the farthest position a file holds: 6.4 million empty measures
+// between, painted on the Qt canvas from the music's start (0) and scrolled
+// to its end (1).
+void BM_FarthestNoteOnQtCanvas(benchmark::State& state)
+{
+    Application();
+    TMuzData music;
+    TNoteStave* stave = music.NewNoteStave(nullptr, nullptr);
+    auto bar = std::make_unique<TSinglePartMuz>(&music, UnitTempoFactor(), UnitTempoFactor());
+    TMuzBar::Attach(*bar, 64, 1, 0);
+    bar->AddClefsForAllStaves();
+    TNoteGroup* group = stave->GetSelectedNoteGroup();
+    for (auto [position, length] : {std::pair{0.0, uint8_t{4}}, {TStaveSymbol::FarthestPosition, uint8_t{64}}})
+        bar->InsertSymbol(std::make_unique<TMuzNote>(&music, group, length, 0, position, 0, stave, noteShiftNormal,
+                                                     sool, 0, noteArtNormal, bar.get(), drawStickAuto));
+    music.SetRootChild(std::move(bar));
+    NullCanvas nothing;
+    const int32_t end = TMusicPaintPass(music, 0, 0).Paint(nothing, Clip, nullptr);
+    const int32_t left = state.range(0) ? Clip.Right - 100 - end : 0;
+    QImage image(Clip.Right, Clip.Bottom, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        benchmark::DoNotOptimize(TMusicPaintPass(music, left, 0).Paint(canvas, Clip, nullptr));
+    }
+}
+
 BENCHMARK(BM_PaintOnQtCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FarthestNoteOnQtCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

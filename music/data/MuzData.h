@@ -111,6 +111,11 @@ public:
                     bool testOnly);
     // The position at which a symbol inserted on that side of symbol starts.
     void AdjustPositionForSide(double& position, const TStaveSymbol* symbol, uint8_t side) const;
+    // Whether an edit keeps the positions of the stave in a bar within what a
+    // music file holds: its symbols from `from` to the bar's end (none for
+    // nullptr) moved on by delta, and a symbol put at position.
+    static bool KeepsPositionsReadable(const TStaveSymbol* from, double delta, const TNoteStave* stave,
+                                       double position);
     // Moves the stave's symbols from symbol (or after it) to the end of the
     // bar by delta, keeping the order.
     void ShiftPositions(TStaveSymbol* symbol, double delta, bool excludeSymbol, const TNoteStave* stave = nullptr);

@@ -76,11 +76,14 @@ bool TMuzData::InsertNote(TNoteStave* stave, TStaveSymbol* symbol, uint8_t side,
         if (!MayInsertBeside(symbol, side))
             return false;
         symbol = AnchorForSide(symbol, side);
-        if (testOnly)
-            return true;
         TNoteStave* onStave = stave ? stave : symbol->GetNoteStave();
         double position = symbol->GetPosition();
         AdjustPositionForSide(position, symbol, side);
+        if (!KeepsPositionsReadable(side == insertAfter ? symbol->GetNext() : symbol,
+                                    TStaveTimeSymbol::LengthOf(noteLengthKind, points), onStave, position))
+            return false;
+        if (testOnly)
+            return true;
         auto note = std::make_unique<TMuzNote>(this, group, noteLengthKind, points, position, pitch, onStave,
                                                noteShiftNormal, sool, 0, articulation,
                                                symbol->GetSinglePartMuz(), drawStickKind);
@@ -127,11 +130,14 @@ bool TMuzData::InsertRest(TNoteStave* stave, TStaveSymbol* symbol, uint8_t side,
     if (!symbol || (side != insertBefore && side != insertAfter) || !MayInsertBeside(symbol, side))
         return false;
     symbol = AnchorForSide(symbol, side);
-    if (testOnly)
-        return true;
     TNoteStave* onStave = stave ? stave : symbol->GetNoteStave();
     double position = symbol->GetPosition();
     AdjustPositionForSide(position, symbol, side);
+    if (!KeepsPositionsReadable(side == insertAfter ? symbol->GetNext() : symbol,
+                                TStaveTimeSymbol::LengthOf(noteLengthKind, points), onStave, position))
+        return false;
+    if (testOnly)
+        return true;
     auto rest = std::make_unique<TRest>(noteLengthKind, points, position, onStave, sool, 0,
                                         symbol->GetSinglePartMuz());
     ShiftPositions(symbol, rest->GetLength(), side == insertAfter, onStave);
@@ -147,11 +153,13 @@ bool TMuzData::InsertClef(TNoteStave* stave, TStaveSymbol* symbol, uint8_t side,
     if (!symbol || (side != insertBefore && side != insertAfter))
         return false;
     symbol = AnchorForSide(symbol, side);
-    if (testOnly)
-        return true;
     TNoteStave* onStave = stave ? stave : symbol->GetNoteStave();
     double position = symbol->GetPosition();
     AdjustPositionForSide(position, symbol, side);
+    if (!KeepsPositionsReadable(nullptr, 0.0, onStave, position))
+        return false;
+    if (testOnly)
+        return true;
     int32_t number = 1;
     if (symbol->IsClef()) {
         number = static_cast<TClef*>(symbol)->GetClefNumber() + (side == insertAfter ? 1 : 0);
@@ -178,6 +186,17 @@ void TMuzData::RenumberClefsAfter(int32_t startNumber, const TNoteStave* stave, 
     for (; walk && walk->GetPosition() == position; walk = walk->GetNext())
         if (walk->IsClef() && walk->GetNoteStave() == stave)
             static_cast<TClef*>(walk)->SetClefNumber(++number);
+}
+
+bool TMuzData::KeepsPositionsReadable(const TStaveSymbol* from, double delta, const TNoteStave* stave,
+                                      double position)
+{
+    double farthest = position;
+    if (delta > 0)
+        for (const TStaveSymbol* walk = from; walk; walk = walk->GetNext())
+            if (walk->GetNoteStave() == stave)
+                farthest = std::max(farthest, walk->GetPosition() + delta);
+    return farthest <= TStaveSymbol::FarthestPosition;
 }
 
 void TMuzData::ShiftPositions(TStaveSymbol* symbol, double delta, bool excludeSymbol, const TNoteStave* stave)

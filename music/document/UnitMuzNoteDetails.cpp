@@ -205,7 +205,11 @@ bool TUnitMuz::SearchForSwitch(TStaveSymbol* symbol, uint8_t side, TStaveSymbol*
         if (candidate->IsClef() || symbol->IsClef() || beyond) {
             RunOf(symbol, firstStart, lastStart);
             RunOf(candidate, firstFound, lastFound);
-            return true;
+            // The run on the left goes after the other's length, within what a file holds.
+            const TStaveSymbol* left = side == side2Left ? firstFound : firstStart;
+            const TStaveSymbol* right = side == side2Left ? firstStart : firstFound;
+            const double length = right->IsTimeSymbol() ? static_cast<const TStaveTimeSymbol*>(right)->GetLength() : 0;
+            return TMuzData::KeepsPositionsReadable(nullptr, 0.0, symbol->GetNoteStave(), left->GetPosition() + length);
         }
         // A member of the symbol's own group: look past it.
     }

@@ -28,6 +28,16 @@ void ChangeGroup(TMuzData& muzData, TStaveTimeSymbol* symbol, Change change)
     muzData.ShiftPositions(members.back(), symbol->GetLength() - oldLength, true, symbol->GetNoteStave());
 }
 
+// Whether the group of symbol may take the value: the symbols after it stay
+// within what a music file holds.
+bool MayTakeValue(TStaveTimeSymbol* symbol, uint8_t storedLength, int32_t points)
+{
+    const std::vector<TStaveTimeSymbol*> members = GroupOf(symbol);
+    return TMuzData::KeepsPositionsReadable(members.back()->GetNext(),
+                                            TStaveTimeSymbol::LengthOf(storedLength, points) - symbol->GetLength(),
+                                            symbol->GetNoteStave(), 0.0);
+}
+
 void ChangeGroupLength(TMuzData& muzData, TStaveTimeSymbol* symbol, uint8_t storedLength)
 {
     ChangeGroup(muzData, symbol, [storedLength](TStaveTimeSymbol& member) { member.SetNoteLengthKind(storedLength); });
@@ -69,7 +79,8 @@ void TUnitMuz::NoteExecute(uint8_t length)
         return;
     uint8_t stored = 0;
     TNoteStave* stave = symbol->GetNoteStave();
-    if (!QB_CHECK(symbol->FlagLength2TotalLength(length, stored)) || !QB_CHECK(stave->GetSelectedNoteGroup()))
+    if (!QB_CHECK(symbol->FlagLength2TotalLength(length, stored)) || !QB_CHECK(stave->GetSelectedNoteGroup())
+        || !MayTakeValue(symbol, stored, symbol->GetPoints()))
         return;
     ChangeGroupLength(MuzData, symbol, stored);
     if (symbol->IsRest()) {
@@ -103,7 +114,7 @@ void TUnitMuz::RestExecute(uint8_t length)
     if (!symbol)
         return;
     uint8_t stored = 0;
-    if (!QB_CHECK(symbol->FlagLength2TotalLength(length, stored)))
+    if (!QB_CHECK(symbol->FlagLength2TotalLength(length, stored)) || !MayTakeValue(symbol, stored, symbol->GetPoints()))
         return;
     ChangeGroupLength(MuzData, symbol, stored);
     if (symbol->IsNote()) {
@@ -130,9 +141,10 @@ bool TUnitMuz::CanNoteExecute(uint8_t length) const
     case unitMuzSel: {
         if (GetSelectedBar())
             return true;
-        const TStaveTimeSymbol* symbol = GetSelectedTimeSymbol();
+        TStaveTimeSymbol* symbol = GetSelectedTimeSymbol();
         uint8_t stored = 0;
-        return symbol && symbol->GetPoints() <= MaxPoints(length) && symbol->FlagLength2TotalLength(length, stored);
+        return symbol && symbol->GetPoints() <= MaxPoints(length) && symbol->FlagLength2TotalLength(length, stored)
+            && MayTakeValue(symbol, stored, symbol->GetPoints());
     }
     default:
         return false;
@@ -210,7 +222,8 @@ void TUnitMuz::LengthKeyExecute(uint8_t length)
     }
     TStaveTimeSymbol* symbol = GetSelectedTimeSymbol();
     uint8_t stored = 0;
-    if (!symbol || !symbol->GetNoteStave() || !symbol->FlagLength2TotalLength(length, stored))
+    if (!symbol || !symbol->GetNoteStave() || !symbol->FlagLength2TotalLength(length, stored)
+        || !MayTakeValue(symbol, stored, symbol->GetPoints()))
         return;
     // The keys leave the dots alone, even beyond what the value allows.
     ChangeGroupLength(MuzData, symbol, stored);
@@ -291,7 +304,8 @@ void TUnitMuz::PointAddExecute()
         return;
     }
     TStaveTimeSymbol* symbol = GetSelectedTimeSymbol();
-    if (!symbol || !symbol->MayTotalPoints(symbol->GetPoints() + 1))
+    if (!symbol || !symbol->MayTotalPoints(symbol->GetPoints() + 1)
+        || !MayTakeValue(symbol, symbol->GetNoteLengthKind(), symbol->GetPoints() + 1))
         return;
     ChangeGroupPoints(MuzData, symbol, symbol->GetPoints() + 1);
     FollowEdit(symbol->IsNote() ? TMusicEdit::NoteDots : TMusicEdit::RestDots, AsNote(symbol));
@@ -327,8 +341,9 @@ bool TUnitMuz::CanPointAddExecute() const
     case unitMuzSel:
         if (const TMuzBar* bar = GetSelectedBar())
             return bar->GetCount() < 99;
-        if (const TStaveTimeSymbol* symbol = GetSelectedTimeSymbol())
-            return symbol->MayTotalPoints(symbol->GetPoints() + 1);
+        if (TStaveTimeSymbol* symbol = GetSelectedTimeSymbol())
+            return symbol->MayTotalPoints(symbol->GetPoints() + 1)
+                && MayTakeValue(symbol, symbol->GetNoteLengthKind(), symbol->GetPoints() + 1);
         return false;
     default:
         return false;

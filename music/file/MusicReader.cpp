@@ -94,6 +94,16 @@ bool TMusicReader::ReadValue(unit& value, const TXMLItem* item, const char* name
     return true;
 }
 
+bool TMusicReader::ReadPositionXml(unitFactorPos& position, const TXMLItem* item, const char* label)
+{
+    if (!ReadValue(position, item, "Position", label))
+        return false;
+    if (!(position.GetValue() <= TStaveSymbol::FarthestPosition))
+        return Fail(*item, std::string("In ") + label + ": The position must lie between 0 and "
+                               + std::to_string(static_cast<int64_t>(TStaveSymbol::FarthestPosition)) + ".");
+    return true;
+}
+
 bool TMusicReader::ReadTempiXml(const TXMLItem*& item, unitFactorPosMore& tempoStart, unitFactorPosMore& tempoEnd)
 {
     if (IsElement(item, "TempoStart")) {
@@ -612,7 +622,7 @@ bool TMusicReader::ReadKeyPartXml(const TXMLItem*& cursor, TSinglePartMuz* bar, 
         const TXMLItem* item = cursor->GetFirst();
         if (IsElement(cursor, "Key")) {
             unitFactorPos position(0.0, EHNone);
-            if (!ReadValue(position, item, "Position", "Key Position"))
+            if (!ReadPositionXml(position, item, "Key Position"))
                 return false;
             // The first clef of a bar opens it: without it the bar's rests
             // would stand first and no note would have a clef.
@@ -652,7 +662,7 @@ bool TMusicReader::ReadKeyPartXml(const TXMLItem*& cursor, TSinglePartMuz* bar, 
             continue;
         }
         unitFactorPos position(0.0, EHNone);
-        if (!ReadValue(position, item, "Position", "Silence Position"))
+        if (!ReadPositionXml(position, item, "Silence Position"))
             return false;
         item = item->GetNext();
         unitIntegerPos length(0, EHNone);
@@ -681,7 +691,7 @@ bool TMusicReader::ReadNoteXml(const TXMLItem*& cursor, TSinglePartMuz* bar, TNo
         const TXMLItem* item = cursor->GetFirst();
         const TXMLItem* positionElement = item;
         unitFactorPos position(0.0, EHNone);
-        if (!ReadValue(position, item, "Position", "Note Position"))
+        if (!ReadPositionXml(position, item, "Note Position"))
             return false;
         item = item->GetNext();
         unitIntegerPos length(0, EHNone);

@@ -9,6 +9,7 @@
 class TPartMuz;
 class TSelectPartMuz;
 class unit;
+class unitFactorPos;
 class unitFactorPosMore;
 class unitInteger;
 class unitIntegerPos;
@@ -50,6 +51,8 @@ private:
 
     // Reads a value element with its label, keeping the value as its text reads back.
     bool ReadValue(unit& value, const TXMLItem* item, const char* name, const char* label);
+    // The Position of a key, silence or note, in whole notes from the start of its bar.
+    bool ReadPositionXml(unitFactorPos& position, const TXMLItem* item, const char* label);
     // The optional tempi at the start and end of a repeat or turns part.
     bool ReadTempiXml(const TXMLItem*& item, unitFactorPosMore& tempoStart, unitFactorPosMore& tempoEnd);
     // The Length and optional Points of a note or silence; `what` names it in messages.

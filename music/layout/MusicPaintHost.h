@@ -20,6 +20,11 @@ public:
     // The measure that ends at position, drawn across the staves with its bar
     // line; position moves on to the bar symbol's next bar line.
     virtual void DrawBarAcrossStaves(TCanvas& canvas, const TMuzBar& bar, double& position) = 0;
+    // The measures from position up to the last bar line at or before until,
+    // while no stave holds anything to draw: each is its bar line and 8 px,
+    // and only the bar lines that can show are drawn. position moves on as
+    // DrawBarAcrossStaves would move it.
+    virtual void PassEmptyMeasures(TCanvas& canvas, const TMuzBar& bar, double& position, double until) = 0;
     // The stave's drawing in this paint; nullptr for a stave not drawn.
     virtual TStaveDrawing* GetStaveDrawing(const TNoteStave& stave) = 0;
     // Every stave drawn, in stave order (index 0 up to nullptr).

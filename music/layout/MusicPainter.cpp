@@ -16,8 +16,21 @@ using namespace PartWalk;
 
 namespace {
 
-// The rounds that flush a bar's end; a note can cross only so many bar lines.
+// The measures drawn one by one while symbols wait to be drawn; a note can
+// cross only so many bar lines.
 constexpr int32_t MostFlushRounds = 10000;
+
+// Every position a file holds is drawn in its place, even in measures of a 64th.
+static_assert(TStaveSymbol::FarthestPosition * 64 * TMusicPaintPass::EmptyMeasureWidth < TMusicPaintPass::FarthestX);
+
+// Whether a stave drawn holds symbols handed over and not drawn yet.
+bool AnyWaiting(MusicPaintHost& host)
+{
+    for (int32_t i = 0; TStaveDrawing* drawing = host.GetDrawnStave(i); ++i)
+        if (drawing->HasPositions())
+            return true;
+    return false;
+}
 
 void PaintSingle(TSinglePartMuz& bar, MusicPaintHost& host, TCanvas& canvas, const TXTouchMuzSymbol* selected)
 {
@@ -57,8 +70,12 @@ void PaintSingle(TSinglePartMuz& bar, MusicPaintHost& host, TCanvas& canvas, con
         const double p = symbol->GetPosition();
         if (!symbol->IsClef())
             symbol->ResetTouchRange();
-        while (barLine <= p)
+        // Measure by measure while a symbol crosses their bar lines; the empty
+        // ones after it are passed at once, however many they are.
+        for (int32_t round = 0; barLine <= p && round < MostFlushRounds && AnyWaiting(host); ++round)
             host.DrawBarAcrossStaves(canvas, *muzBar, barLine);
+        if (barLine <= p)
+            host.PassEmptyMeasures(canvas, *muzBar, barLine, p);
         const bool isSelected = selected == symbol;
         if (symbol->IsClef()) {
             TClef& clef = static_cast<TClef&>(*symbol);
@@ -80,9 +97,7 @@ void PaintSingle(TSinglePartMuz& bar, MusicPaintHost& host, TCanvas& canvas, con
     bool waiting = true;
     for (int32_t round = 0; waiting && round < MostFlushRounds; ++round) {
         host.DrawBarAcrossStaves(canvas, *muzBar, barLine);
-        waiting = false;
-        for (int32_t i = 0; TStaveDrawing* drawing = host.GetDrawnStave(i); ++i)
-            waiting = waiting || drawing->HasPositions();
+        waiting = AnyWaiting(host);
     }
 }
 
@@ -224,8 +239,9 @@ void TMusicPaintPass::DrawStaveBackgrounds(TCanvas& canvas, const TCanvasRect& c
     grey(clip.Bottom);
 }
 
-int32_t TMusicPaintPass::PaintParts(TCanvas& canvas, const TXTouchMuzSymbol* selected)
+int32_t TMusicPaintPass::PaintParts(TCanvas& canvas, const TCanvasRect& clip, const TXTouchMuzSymbol* selected)
 {
+    Shown = clip;
     PaintBar(*Music.GetStartPartMuz(), *this, canvas, selected);
     const int32_t x = GetStavesX();
     for (const auto& drawing : Drawings)
@@ -243,9 +259,14 @@ int32_t TMusicPaintPass::Paint(TCanvas& canvas, const TCanvasRect& clip, const T
 {
     StartDrawStaves();
     DrawStaveBackgrounds(canvas, clip);
-    const int32_t end = PaintParts(canvas, selected);
+    const int32_t end = PaintParts(canvas, clip, selected);
     DrawStaveLines(canvas, clip);
     return end;
+}
+
+int32_t TMusicPaintPass::Placed(int64_t x) const
+{
+    return static_cast<int32_t>(std::min(x, int64_t{LeftOrigin} + FarthestX));
 }
 
 int32_t TMusicPaintPass::GetStavesX()
@@ -253,13 +274,13 @@ int32_t TMusicPaintPass::GetStavesX()
     int32_t x = LeftOrigin;
     for (const auto& drawing : Drawings)
         x = std::max(x, drawing->DrawX);
-    return x;
+    return Placed(x);
 }
 
 void TMusicPaintPass::SetStavesX(int32_t x)
 {
     for (const auto& drawing : Drawings)
-        drawing->DrawX = x;
+        drawing->DrawX = Placed(x);
 }
 
 void TMusicPaintPass::DrawBarAcrossStaves(TCanvas& canvas, const TMuzBar& bar, double& position)
@@ -272,12 +293,34 @@ void TMusicPaintPass::DrawBarAcrossStaves(TCanvas& canvas, const TMuzBar& bar, d
     const int32_t x = GetStavesX();
     for (const auto& drawing : Drawings)
         drawing->DrawBarLine(canvas, x + 3);
-    SetStavesX(x + 8);
+    SetStavesX(x + EmptyMeasureWidth);
     position = bar.NextBarStart(position);
     for (const auto& drawing : Drawings) {
         int32_t end = drawing->DrawX;
         drawing->DrawBarSymbols(position, canvas, drawing->DrawX, end);
         drawing->ExtendRight(end);
+        drawing->ResetBarAccidentals();
+    }
+}
+
+void TMusicPaintPass::PassEmptyMeasures(TCanvas& canvas, const TMuzBar& bar, double& position, double until)
+{
+    const int64_t count = bar.PassBarLines(position, until);
+    const int64_t x = GetStavesX();
+    // The bar lines within the rectangle shown, a measure more either side;
+    // past the farthest place they all lie on one line.
+    const int64_t first = std::max<int64_t>(0, (int64_t{Shown.Left} - x - 3) / EmptyMeasureWidth - 1);
+    const int64_t last = std::min<int64_t>(count - 1, (int64_t{Shown.Right} - x - 3) / EmptyMeasureWidth + 1);
+    const int32_t farthest = Placed(INT64_MAX);
+    for (int64_t i = first; i <= last; ++i) {
+        const int32_t at = Placed(x + i * EmptyMeasureWidth);
+        for (const auto& drawing : Drawings)
+            drawing->DrawBarLine(canvas, at + 3);
+        if (at == farthest)
+            break;
+    }
+    for (const auto& drawing : Drawings) {
+        drawing->DrawX = Placed(x + count * EmptyMeasureWidth);
         drawing->ResetBarAccidentals();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include "foundation/draw/Canvas.h"
+#include "music/document/MDIChildMuzInitProps.h"
 #include "music/layout/MusicPaintHost.h"
 #include "music/layout/StaveDrawing.h"
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,7 +36,8 @@ public:
     // The staves' bands; above and below them dark grey.
     void DrawStaveBackgrounds(TCanvas& canvas, const TCanvasRect& clip) const;
     // Every bar, then each stave's closing double bar; gives the closing x.
-    int32_t PaintParts(TCanvas& canvas, const TXTouchMuzSymbol* selected);
+    // Of the measures with nothing in them only those within clip are drawn.
+    int32_t PaintParts(TCanvas& canvas, const TCanvasRect& clip, const TXTouchMuzSymbol* selected);
     void DrawStaveLines(TCanvas& canvas, const TCanvasRect& clip) const;
     // The four in order; gives the closing x.
     int32_t Paint(TCanvas& canvas, const TCanvasRect& clip, const TXTouchMuzSymbol* selected);
@@ -42,14 +46,25 @@ public:
     int32_t GetStavesX() override;
     void SetStavesX(int32_t x) override;
     void DrawBarAcrossStaves(TCanvas& canvas, const TMuzBar& bar, double& position) override;
+    void PassEmptyMeasures(TCanvas& canvas, const TMuzBar& bar, double& position, double until) override;
     TStaveDrawing* GetStaveDrawing(const TNoteStave& stave) override;
     TStaveDrawing* GetDrawnStave(int32_t index) override;
 
     static constexpr TCanvasColor OutsideColor = 0x404040;
+    // A measure with nothing in it: its bar line 3 px in, the next 8 px on.
+    static constexpr int32_t EmptyMeasureWidth = 8;
+    // The farthest a paint places anything, from the music's left edge; what
+    // lies beyond lies together there. A window scrolled to the music's end
+    // keeps a view origin its file can hold.
+    static constexpr int32_t FarthestX = TMDIChildMuzInitProps::Farthest;
 
 private:
+    // x kept within FarthestX of the left edge.
+    int32_t Placed(int64_t x) const;
+
     TMuzData& Music;
     int32_t LeftOrigin;
     int32_t TopOrigin;
+    TCanvasRect Shown{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
     std::vector<std::unique_ptr<TStaveDrawing>> Drawings;
 };

@@ -9,6 +9,7 @@
 #include "platform/Assertions.h"
 #include "wave/view/ViewXml.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,6 +91,23 @@ double TMuzBar::NextBarStart(double position) const
     const double barLength = GetBarLength();
     const double offset = GetFirstBarLength() - barLength;
     return offset + (std::trunc((position - offset) / barLength) + 1) * barLength;
+}
+
+int64_t TMuzBar::PassBarLines(double& position, double until) const
+{
+    if (!(position <= until))
+        return 0;
+    const double barLength = GetBarLength();
+    // More than a paint could place: beyond it everything lies together.
+    constexpr double Most = 1e15;
+    double count = std::min(std::floor((until - position) / barLength) + 1, Most);
+    // The division may round either way: the count is the one the bar lines give.
+    while (count < Most && position + count * barLength <= until)
+        ++count;
+    while (count > 1 && position + (count - 1) * barLength > until)
+        --count;
+    position += count * barLength;
+    return static_cast<int64_t>(count);
 }
 
 void TMuzBar::Draw(TCanvas& canvas, int32_t x, int32_t& right, bool selected, const TMuzData& muzData)

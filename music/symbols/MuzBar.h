@@ -1,6 +1,7 @@
 #pragma once
 #include "music/symbols/XTouchMuzSymbol.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     double GetBarLength() const { return static_cast<double>(Count) / Length; }
     // The first bar line strictly after the position.
     double NextBarStart(double position) const;
+    // From position, itself a bar line, the bar lines at or before until:
+    // gives how many there are and moves position on to the first after
+    // until, as many NextBarStart calls would, without walking them.
+    int64_t PassBarLines(double& position, double until) const;
     // One beat more or less of upbeat, modulo Count.
     void IncCountFirstBar() { CountFirstBar = (CountFirstBar + 1) % Count; }
     void DecCountFirstBar() { CountFirstBar = (CountFirstBar + Count - 1) % Count; }

@@ -14,6 +14,13 @@ class TSinglePartMuz;
 class TStaveSymbol : public TXTouchMuzSymbol {
 public:
     TStaveSymbol(TSinglePartMuz* singlePartMuz, double position, TNoteStave* noteStave);
+
+    // Positions, in whole notes from the start of the bar, stop here. In the
+    // shortest measure a time signature gives, a 64th, an empty measure is
+    // 8 px wide: this many whole notes of them, 51200000 px, lie within the
+    // farthest a paint places anything (100000000 px), with nearly as much
+    // room again for the symbols themselves.
+    static constexpr double FarthestPosition = 100000;
     // Frees the symbols linked after this one as well, without recursion.
     ~TStaveSymbol() override;
 

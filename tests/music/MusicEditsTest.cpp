@@ -219,3 +219,32 @@ TEST_F(MusicEdits, ShiftingPositions)
     m.muz.AdjustPositionForSide(position, m.StartClef(), insertAfter);
     EXPECT_EQ(position, 0.75);
 }
+
+// What is inserted, and what it moves on, stays within the farthest
+// position a music file holds, so that the music saved reads back.
+TEST_F(MusicEdits, InsertingStopsAtTheFarthestPositionAFileHolds)
+{
+    constexpr double Farthest = TStaveSymbol::FarthestPosition;
+    TMuzNote* before = m.Note(Farthest - 0.5, 0);
+    TMuzNote* last = m.Note(Farthest - 0.25, 2);
+    auto rest = [&](TStaveSymbol* at, uint8_t side) {
+        return m.muz.InsertRest(m.stave, at, side, 0, 4, nullptr, true);
+    };
+    auto clef = [&](TStaveSymbol* at, uint8_t side) {
+        return m.muz.InsertClef(m.stave, at, side, clefKindF, nullptr, true);
+    };
+    EXPECT_EQ(Insert(before, insertAfter, 4, 2, true), nullptr); // the last would pass it
+    EXPECT_NE(Insert(before, insertAfter, 4, 4, true), nullptr); // the last would reach it
+    EXPECT_TRUE(rest(before, insertAfter));
+    EXPECT_FALSE(m.muz.InsertRest(m.stave, before, insertAfter, 1, 4, nullptr, true));
+    TMuzNote* farthest = Insert(last, insertAfter, 4, 1);
+    ASSERT_NE(farthest, nullptr);
+    EXPECT_EQ(farthest->GetPosition(), Farthest);
+    EXPECT_EQ(Insert(farthest, insertAfter, 4, 64), nullptr);
+    EXPECT_EQ(Insert(last, insertBefore, 4, 64), nullptr);
+    EXPECT_FALSE(rest(farthest, insertAfter));
+    EXPECT_FALSE(clef(farthest, insertAfter));
+    EXPECT_TRUE(clef(farthest, insertBefore));
+    EXPECT_NE(Insert(farthest, insertInChord, 7), nullptr);
+    EXPECT_EQ(m.Listing(), "K0#1 N99999.5:0 N99999.75:2 N100000:7 N100000:4");
+}

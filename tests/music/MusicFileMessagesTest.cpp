@@ -1,4 +1,6 @@
+#include "music/layout/MusicPainter.h"
 #include "tests/music/MusicTestSupport.h"
+#include "tests/support/NullCanvas.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -303,6 +305,41 @@ TEST_F(MusicFileMessages, ContentsOfBars)
                                                                              ? "<KeyPart>"
                                                                              : ""),
                row.whole});
+}
+
+// A position is refused where, in measures of a 64th, no paint could place
+// its symbol; the farthest one read is drawn in its place.
+TEST_F(MusicFileMessages, PositionsStopWhereAPaintStillPlacesTheirSymbols)
+{
+    const std::string farNote =
+        "<Note>\n<Position>99999999</Position>\n<Length>4</Length>\n<Height>0</Height>\n</Note>\n";
+    const std::string farRest = "<Silence>\n<Position>99999999</Position>\n<Length>4</Length>\n</Silence>\n";
+    const std::string farKey = "<Key>\n<Position>100000.015625</Position>\n<KeyKind>F</KeyKind>\n</Key>\n";
+    const std::string notes = File(OneBar, KeyPart(), NotePart(farNote));
+    const std::string rests = File(OneBar, KeyPart(farRest));
+    const std::string keys = File(OneBar, KeyPart(farKey));
+    Check({"a note", notes, "In Note Position: The position must lie between 0 and 100000.",
+           Place(notes, "<Position>", "<NotePart>")});
+    Check({"a rest", rests, "In Silence Position: The position must lie between 0 and 100000.",
+           Place(rests, "<Position>", "<Silence>")});
+    Check({"a key", keys, "In Key Position: The position must lie between 0 and 100000.",
+           Place(keys, "<Position>", "</Key>")});
+
+    const std::string farthest = File(
+        OneBar,
+        KeyPart("<Silence>\n<Position>99999</Position>\n<Length>1</Length>\n</Silence>\n"
+                "<Key>\n<Position>100000</Position>\n<KeyKind>F</KeyKind>\n</Key>\n"),
+        NotePart("<Note>\n<Position>100000</Position>\n<Length>4</Length>\n<Height>0</Height>\n</Note>\n"));
+    auto unit = MustLoad(farthest);
+    ASSERT_TRUE(unit);
+    NullCanvas canvas;
+    TMusicPaintPass(unit->MuzData, 0, 0).Paint(canvas, {0, 0, 800, 600}, nullptr);
+    TStaveSymbol* note = unit->MuzData.GetFirstSinglePart()->GetSymbols();
+    while (note->GetNext())
+        note = note->GetNext();
+    ASSERT_TRUE(note->IsNote());
+    EXPECT_GT(note->GetTouchLeft(), 8 * 100000);
+    EXPECT_EQ(messages.Count(), 0u);
 }
 
 TEST_F(MusicFileMessages, VersionsAndGrammar)

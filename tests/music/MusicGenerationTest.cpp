@@ -423,6 +423,7 @@ TEST_F(TooLongMusic, ATempoOrANoteSoundingPastTheLongestWave)
         {"a tempo of 1e+300 s", 1e300, 0.0, 0.0},
         {"a tempo of 200000 s, the note at the last quarter", 200000.0, 0.75, 0.0},
         {"a note sounding past it", 1.0, 0.0, pastTheLongest},
+        {"a note at the farthest position a file holds", 1.0, TStaveSymbol::FarthestPosition, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

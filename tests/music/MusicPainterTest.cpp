@@ -17,10 +17,10 @@ struct MusicPainter : MusicTree {
 
     MusicPainter() { ResetLayoutCheckReports(); }
 
-    int32_t Paint(const TXTouchMuzSymbol* selected = nullptr)
+    int32_t Paint(const TXTouchMuzSymbol* selected = nullptr, int32_t left = 0)
     {
         canvas.Clear();
-        TMusicPaintPass pass(muz, 0, 0);
+        TMusicPaintPass pass(muz, left, 0);
         return pass.Paint(canvas, Clip, selected);
     }
     TXTouchMuzSymbol* Hit(TCanvasPoint point)
@@ -229,4 +229,68 @@ TEST_F(MusicPainter, TheLargestRoomsOfManyStavesFromTheFarthestViewStayInRange)
     EXPECT_EQ(Middle(*first), Top + Room);
     EXPECT_EQ(Middle(*stave), TNoteStave::FarthestMiddleY);
     EXPECT_EQ(Middle(*second), TNoteStave::FarthestMiddleY);
+}
+
+// A note far into its bar comes after its empty measures, 8 px each, as if
+// each had been drawn; of their bar lines only those the window shows are.
+TEST_F(MusicPainter, ANoteFarIntoItsBarFollowsItsEmptyMeasuresOfWhichOnlyThoseShownAreDrawn)
+{
+    TSinglePartMuz* bar = nullptr;
+    SetRoot(Bar(&bar));
+    Note(bar, 0.0, clefKindG);
+    TMuzNote* far = Note(bar, 3.0, clefKindG);
+    Paint();
+    const int32_t near = far->GetTouchLeft();
+    EXPECT_EQ(BarLines(Middle(*stave)).size(), 4u);
+
+    // Still the bar's last symbol.
+    far->SetPosition(TStaveSymbol::FarthestPosition);
+    Paint();
+    const auto measures = static_cast<int32_t>(TStaveSymbol::FarthestPosition) - 3;
+    EXPECT_EQ(far->GetTouchLeft(), near + 8 * measures);
+    EXPECT_LE(BarLines(Middle(*stave)).size(), static_cast<size_t>(Clip.Right / 8 + 4));
+
+    // Scrolled to the note: the measures before it fill the window, a bar line every 8 px.
+    Paint(nullptr, -(far->GetTouchLeft() - 400));
+    EXPECT_EQ(far->GetTouchLeft(), 400);
+    std::vector<int32_t> before;
+    for (int32_t x : BarLines(Middle(*stave)))
+        if (x >= Clip.Left - 8 && x < far->GetTouchLeft())
+            before.push_back(x);
+    std::sort(before.begin(), before.end());
+    ASSERT_GE(before.size(), 400u / 8);
+    EXPECT_LT(before.front(), 8);
+    for (size_t i = 1; i < before.size(); ++i)
+        EXPECT_EQ(before[i] - before[i - 1], 8) << i;
+}
+
+// Bars of the shortest measures, a 64th, each with a note as far in as a
+// file may put it: the first is drawn in its place, and those a paint cannot
+// place lie together at the farthest place, without overflowing, from the
+// left edge and from the farthest view.
+TEST_F(MusicPainter, BarsFartherOutThanAPaintPlacesLieTogetherAtTheFarthestPlace)
+{
+    constexpr int32_t Bars = 50;
+    std::vector<TMuzNote*> notes;
+    std::unique_ptr<TPartMuz> parts;
+    for (int32_t i = 0; i < Bars; ++i) {
+        auto bar = std::make_unique<TSinglePartMuz>(&muz, UnitTempoFactor(), UnitTempoFactor());
+        TMuzBar::Attach(*bar, 64, 1, 0);
+        bar->AddClefsForAllStaves();
+        notes.push_back(Note(bar.get(), TStaveSymbol::FarthestPosition, clefKindG, 64));
+        parts = parts ? Concat(std::move(parts), std::move(bar)) : std::move(bar);
+    }
+    SetRoot(std::move(parts));
+    constexpr int32_t Farthest = TMusicPaintPass::FarthestX;
+    for (int32_t left : {0, 200 - Farthest}) {
+        SCOPED_TRACE(left);
+        EXPECT_EQ(Paint(nullptr, left), left + Farthest);
+        EXPECT_GT(notes[0]->GetTouchLeft() - left, TStaveSymbol::FarthestPosition * 64 * 8);
+        EXPECT_LT(notes[0]->GetTouchRight() - left, Farthest);
+        for (TMuzNote* note : notes) {
+            EXPECT_GE(note->GetTouchLeft(), notes[0]->GetTouchLeft());
+            EXPECT_LE(note->GetTouchRight() - left, Farthest + 30);
+        }
+        EXPECT_GE(notes.back()->GetTouchLeft() - left, Farthest);
+    }
 }

@@ -318,3 +318,31 @@ TEST_F(NoteValues, Tuplets)
     Select(later, unitMuzNew);
     EXPECT_FALSE(unit.CanTupletExecute(triool));
 }
+
+// A value, a dot or a move that would take a symbol past the farthest
+// position a music file holds is not offered, and not made by a key.
+TEST_F(NoteValues, NoValueOrMoveTakesASymbolPastTheFarthestPositionAFileHolds)
+{
+    constexpr double Farthest = TStaveSymbol::FarthestPosition;
+    TMuzNote* short64 = m.Note(Farthest - 1.0 / 64, 0, 64);
+    TMuzNote* last = m.Note(Farthest, 2);
+    Select(short64);
+    EXPECT_EQ(CanNote(), "0000001");
+    EXPECT_EQ(CanRest(), "0000001");
+    EXPECT_FALSE(unit.CanPointAddExecute());
+    EXPECT_FALSE(unit.CanMoveNextExecute());
+    unit.LengthKeyExecute(8);
+    unit.PointAddExecute();
+    unit.LongerExecute();
+    unit.MoveNextExecute();
+    Select(last);
+    EXPECT_FALSE(unit.CanMovePrevExecute());
+    unit.MovePrevExecute();
+    EXPECT_EQ(Values(), "N64 N4");
+    EXPECT_EQ(last->GetPosition(), Farthest);
+    // The last symbol moves nothing: it takes any value.
+    EXPECT_EQ(CanNote(), "1111111");
+    unit.NoteExecute(1);
+    EXPECT_EQ(last->GetPosition(), Farthest);
+    EXPECT_EQ(last->GetNoteLengthKind(), 1);
+}
