@@ -1,6 +1,6 @@
 // Replays a fuzz corpus as an ordinary test: every file of the folder goes
 // through the target once; a crash, a sanitizer report or an input that takes
-// more than ReplaySecondsPerInput (or the seconds given after the folder) of
+// more than FuzzSecondsPerInput (or the seconds given after the folder) of
 // processor time fails the test. Processor time, not the clock's, so that a
 // loaded machine fails nothing.
 #include "fuzz/FuzzTimeLimit.h"
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s corpus-folder [seconds-per-input]\n", argv[0]);
         return 2;
     }
-    const unsigned seconds = argc == 3 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : ReplaySecondsPerInput;
+    const unsigned seconds = argc == 3 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : FuzzSecondsPerInput;
     if (seconds == 0) {
         std::fprintf(stderr, "no seconds in %s\n", argv[2]);
         return 2;
