@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes through the factory file reader; whatever it accepts
 // is validated and, when valid, run with a 1000-value wave bound to every wave
-// input. No sample buffer above a cap is handed out, and the loop counts a
-// file gives are bounded, so that every run ends soon; a run may fail with a
-// message, never crash.
+// input. No sample buffer above MostSampleBytes is handed out (as if memory
+// ran out), and the loop counts a file gives are bounded, so that every run
+// ends soon: a factory may ask for hours of sound, which the user can stop in
+// the program, but a fuzzer cannot wait for. A run may fail with a message,
+// never crash.
 #include "factory/document/FactoryFile.h"
 #include "factory/document/UnitSountory.h"
 #include "fuzz/FuzzMessages.h"
+#include "platform/AllocationHook.h"
 #include "wave/MainFormAccess.h"
 #include "wave/MonoSound.h"
 #include "wave/StereoSound.h"
@@ -13,25 +16,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 #include <string_view>
 
-// The sound engine allocates samples with the non-throwing array new: above
-// the cap it gets nothing, as when memory runs out.
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    constexpr std::size_t cap = std::size_t{8} << 20;
-    if (size > cap)
-        return nullptr;
-    try {
-        return ::operator new[](size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 namespace {
+
+// Half a million samples: the longest sounds a run makes take well under a
+// second of the sanitized build each.
+constexpr std::size_t MostSampleBytes = std::size_t{1} << 20;
 
 // The factory under test is the only open document: a node that uses it is
 // refused as recursion, one that names another finds nothing.
@@ -102,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static OneFactory form;
     InstallFuzzMessages();
-    static bool installed = (SetMainFormAccess(&form), BuildFactoryGrammar(), true);
+    static bool installed = (SetMainFormAccess(&form), BuildFactoryGrammar(),
+                                   AllocationHook::FailAbove(MostSampleBytes), true);
     (void)installed;
     TUnitSountory factory("Factory 1", "");
     std::string error;

@@ -102,7 +102,7 @@ RefPtr<Wave> NewWaveCopy(StopFlag* stop, const Wave* source)
 
 SampleBuffer AllocSamples(int32_t n)
 {
-    if (n < 0 || AllocationHook::ShouldFail())
+    if (n < 0 || AllocationHook::ShouldFail(static_cast<size_t>(n) * sizeof(int16_t)))
         return {};
     // Large results come in huge pages: see PageMemory.h.
     return SampleBuffer(static_cast<int16_t*>(PageMemory::Allocate(static_cast<size_t>(n) * sizeof(int16_t))));

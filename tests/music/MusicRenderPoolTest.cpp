@@ -213,7 +213,7 @@ TEST(MusicRenderPoolTest, TheNotesKeptAtOnceReachTheBoundAndNoMore)
         auto gate = gates.find(i);
         PoolNote::Maker make;
         if (gate != gates.end())
-            make = [&notes, wait = gate->second](StopFlag*, bool onWorker) {
+            make = [wait = gate->second](StopFlag*, bool onWorker) {
                 if (onWorker)
                     wait();
                 return ENoteMade::Made;

@@ -99,4 +99,12 @@ TEST(AllocationHook, FailsExactlyTheArmedCount)
     AllocationHook::Reset();
     EXPECT_FALSE(AllocationHook::ShouldFail());
     EXPECT_FALSE(AllocationHook::ShouldFail());
+
+    // Above a size everything fails, however often, until Reset.
+    AllocationHook::FailAbove(100);
+    EXPECT_FALSE(AllocationHook::ShouldFail(100));
+    EXPECT_TRUE(AllocationHook::ShouldFail(101));
+    EXPECT_TRUE(AllocationHook::ShouldFail(101));
+    AllocationHook::Reset();
+    EXPECT_FALSE(AllocationHook::ShouldFail(101));
 }
