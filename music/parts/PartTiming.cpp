@@ -5,6 +5,8 @@
 #include "music/NoteInFlight.h"
 #include "music/parts/NoteRenderPool.h"
 #include "music/parts/PartWalk.h"
+#include "music/parts/RepetitionSums.h"
+#include "music/parts/ResultPath.h"
 #include "music/parts/SelectPartItem.h"
 #include "music/parts/TreeDataResult.h"
 #include "music/staves/NoteStave.h"
@@ -12,6 +14,8 @@
 #include "wave/WaveLoops.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace PartWalk;
@@ -323,6 +327,8 @@ public:
     TPlayWalk(TPartWalkValues& values, const TPartWalkLimits& limits, std::string& message, StopFlag* stop)
         : Values(values), Limits(limits), Message(message), Stop(stop)
     {
+        if (limits.Result)
+            Path.emplace(*limits.Result);
     }
     virtual ~TPlayWalk() = default;
 
@@ -348,6 +354,10 @@ public:
             }
             if (!ChildPlayed(child, frame.played))
                 continue;
+            if (PassesOver(frame, *child)) {
+                PassOverPart(*child);
+                continue;
+            }
             TPlayFrame next = frame;
             next.part = child;
             next.step = 0;
@@ -461,7 +471,10 @@ private:
             child = part.GetChild(0);
             return true;
         case partMuzConcat:
+            return NextSequenceChild(frame, child);
         case partMuzLoop:
+            if (Path)
+                PassOverIdleRepetitions(frame);
             return NextSequenceChild(frame, child);
         case partMuzSelect:
             if (frame.step++ > 0)
@@ -499,8 +512,61 @@ private:
         return true;
     }
 
+    // Below a played-order node's part the walk plays; elsewhere it plays no
+    // bar, and what a part or repetition there does to position and loop
+    // lengths is reckoned instead of walked: the node's bars are reached in
+    // steps as many as the tree has parts, whatever the counts before them.
+    bool PassesOver(const TPlayFrame& frame, const TPartMuz& child) const
+    {
+        return Path && !frame.inside && child.GetPartMuzKind() != partMuzSingle && !Path->Holds(&child);
+    }
+
+    void PassOverPart(TPartMuz& part)
+    {
+        const TPassedOver passed = PassOver(part);
+        Values.Position += passed.Length;
+        AddLoopLength(part.GetParent(), passed.Reported);
+    }
+
+    // The repetitions of a repeat that play none of the node's bars: around
+    // the node, those before and after the ones in which it is met, which are
+    // reckoned; anywhere, those in which no bar plays, which move nothing.
+    void PassOverIdleRepetitions(TPlayFrame& frame)
+    {
+        TLoopPartMuz& loop = AsLoop(*frame.part);
+        const int32_t count = LoopCount(loop);
+        int32_t first = 1;
+        int32_t last = count;
+        if (!frame.inside)
+            std::tie(first, last) = Path->Repetitions(loop);
+        last = std::min(last, count);
+        const int32_t step = frame.step;
+        auto passOver = [&](int32_t to) {
+            const TPassedOver passed = PassOverRepetitions(loop, frame.step + 1, to);
+            Values.Position += passed.Length;
+            loop.LoopLength += passed.Reported;
+            frame.step = to;
+        };
+        if (frame.step + 1 < first)
+            passOver(std::min(first - 1, count));
+        if (frame.step < last)
+            frame.step = NextSoundingRepetition(loop, frame.step + 1, last) - 1;
+        if (frame.step >= last && frame.step < count)
+            passOver(count);
+        if (frame.step != step)
+            loop.CurrentCount = frame.step;
+    }
+
     std::vector<TPlayFrame> Stack;
+    std::optional<TResultPath> Path;
 };
+
+// The progress of a rendering: thousandths of whole notes, of music as long
+// as counts in the thousands of millions make it.
+int64_t ProgressSteps(double wholeNotes)
+{
+    return static_cast<int64_t>(std::clamp(wholeNotes * 1000, 0.0, 1e18));
+}
 
 class TMeasureWalk : public TPlayWalk {
 public:
@@ -546,7 +612,7 @@ protected:
                 return false;
             const TNotePlace place{Values.Position, Values.Time, MusicLength, MonoStereo};
             std::unique_ptr<TNoteInFlight> started = note.StartRenderInto(Stop, place, frame.shift, tempo, Message);
-            return started && Pool.Add(std::move(started), static_cast<int64_t>(Values.Position * 1000), Message);
+            return started && Pool.Add(std::move(started), ProgressSteps(Values.Position), Message);
         });
     }
 
@@ -567,7 +633,7 @@ bool GetStartAndLength(TPartMuz& part, TPartWalkValues& values, const TPartWalkL
 bool RenderNotes(TPartMuz& part, StopFlag* stop, TPartWalkValues& values, const TPartWalkLimits& limits,
                  double musicLength, double tempo, int16_t monoStereo, std::string& message)
 {
-    TNoteRenderPool pool(stop, NoteRenderThreads(), static_cast<int64_t>(musicLength * 1000));
+    TNoteRenderPool pool(stop, NoteRenderThreads(), ProgressSteps(musicLength));
     bool ok = TRenderWalk(values, limits, message, stop, musicLength, monoStereo, pool).Run(part, tempo);
     // The notes still in flight come before where the walk ended: a note of
     // them that failed by itself is the reason.

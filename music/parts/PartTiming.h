@@ -33,7 +33,9 @@ struct TPartWalkValues {
 
 // Which notes a walk takes: with a stave only its notes, with a note group
 // only its notes, else every playable one; with a result node only the bars
-// under that node of the played-order view.
+// under that node of the played-order view. Such a walk reckons the parts
+// and repetitions that hold none of those bars instead of walking them, so
+// it takes as long as the node's bars, whatever the counts around them.
 struct TPartWalkLimits {
     const TNoteStave* Stave = nullptr;
     const TNoteGroup* NoteGroup = nullptr;
