@@ -307,6 +307,83 @@ TPlayedBound GetPlayedBound(TPartMuz& top, double tempo)
 
 namespace {
 
+// The most the parts from a played bar up to part, part included, stretch
+// a whole note: each at its slowest, every turn as if it played.
+double MostStretched(TPartMuz& part)
+{
+    struct TStep {
+        TPartMuz* part;
+        double factor;
+    };
+    double most = 0.0;
+    std::vector<TStep> work{{&part, 1.0}};
+    while (!work.empty()) {
+        const TStep step = work.back();
+        work.pop_back();
+        const TPartMuzKind kind = step.part->GetPartMuzKind();
+        double factor = step.factor;
+        if (kind != partMuzConcat && kind != partMuzStart)
+            factor *= SlowestFactor(*step.part);
+        if (kind == partMuzSelect)
+            factor *= SlowestTurnFactor(AsSelect(*step.part));
+        if (kind == partMuzSingle)
+            most = std::max(most, factor);
+        for (int32_t i = 0; i < step.part->GetChildCount(); ++i)
+            if (TPartMuz* child = step.part->GetChild(i); ChildPlayed(child, true))
+                work.push_back({child, factor});
+    }
+    return most;
+}
+
+// The whole notes a walk limited to the node plays: its part's length in the
+// node's repetition (its turns parts read it), or the repetitions of a row
+// not listed. Counters are left as found.
+double ResultLength(const TTreeDataResult& result)
+{
+    TPartMuz& part = *result.GetPartMuz();
+    TLoopPartMuz* loop = part.GetParent() ? part.GetParent()->GetEnclosingLoop() : nullptr;
+    if (result.IsUnlisted())
+        return loop ? PassOverRepetitions(*loop, result.GetCount(), result.GetLastCount()).Length : 0.0;
+    if (!loop)
+        return GetPartLength(part);
+    const int32_t saved = loop->CurrentCount;
+    loop->CurrentCount = result.GetCount();
+    const double length = GetPartLength(part);
+    loop->CurrentCount = saved;
+    return length;
+}
+
+} // namespace
+
+TPlayedBound GetResultBound(const TTreeDataResult& result, double tempo)
+{
+    TPartMuz* part = result.GetPartMuz();
+    if (!part)
+        return {};
+    TPlayedBound bound;
+    bound.Passes = GetPlayedBound(*part, tempo).Passes;
+    if (result.IsUnlisted())
+        bound.Passes *= std::max(static_cast<double>(result.GetLastCount()) - result.GetCount() + 1, 0.0);
+    bound.Seconds = ResultLength(result) * tempo * MostStretched(*part);
+    // The walk reaches the node in a step per part above it, and the parts
+    // above stretch it too.
+    for (const TPartMuz* above = part->GetParent(); above; above = above->GetParent()) {
+        bound.Passes += 1;
+        const TPartMuzKind kind = above->GetPartMuzKind();
+        if (kind == partMuzStart)
+            break;
+        if (kind != partMuzConcat)
+            bound.Seconds *= SlowestFactor(*above);
+        if (kind == partMuzSelect)
+            bound.Seconds *= SlowestTurnFactor(AsSelect(*above));
+        if (above->IsRoot())
+            break;
+    }
+    return bound;
+}
+
+namespace {
+
 // What a walk hands down the tree: the pitch shift of the turns above, the
 // tempo they make, whether the walk is below the result node, and whether
 // the part is played.

@@ -69,6 +69,10 @@ struct TPlayedBound {
     double Passes = 0;
 };
 TPlayedBound GetPlayedBound(TPartMuz& part, double tempo);
+// The same for what a walk limited to a played-order node plays: the whole
+// notes of the node's own bars (of a row not listed: of its repetitions),
+// each stretched as much as the parts around it can, and the steps to them.
+TPlayedBound GetResultBound(const TTreeDataResult& result, double tempo);
 
 // The dry walk: Lead, End and Position (the music's length) of the part's
 // playing from values. False with the reason when a note cannot be measured,

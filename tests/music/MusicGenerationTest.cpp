@@ -481,6 +481,60 @@ struct ResultRows : MusicGeneration {
     }
 };
 
+TEST_F(ResultRows, ARowUnderARepeatOfAnyCountIsMadeFromItsOwnBars)
+{
+    players.soundLength = 0.5;
+    SetRoot(Loop(100, LongBar()));
+    List();
+    ASSERT_EQ(labels[2], "part 2");
+    const SoundPtr hundred = MakeRow(*rows[2]);
+    ASSERT_TRUE(hundred) << LastMessage();
+    // The last note starts 2.5 s into the row and sounds half a second.
+    EXPECT_EQ(hundred->GetValues(), static_cast<int32_t>(3.0 * muz.GetSampleFreq() + 1));
+
+    SetRoot(Loop(99999999, LongBar()));
+    List();
+    const int32_t listed = TResultListing().RepetitionsPerPass;
+    ASSERT_EQ(labels.size(), static_cast<size_t>(1 + listed + 1));
+    for (int32_t repetition : {2, listed}) {
+        SCOPED_TRACE(repetition);
+        ASSERT_EQ(labels[static_cast<size_t>(repetition)], "part " + std::to_string(repetition));
+        const SoundPtr row = MakeRow(*rows[static_cast<size_t>(repetition)]);
+        ASSERT_TRUE(row) << LastMessage();
+        EXPECT_TRUE(SameSamples(*row, *hundred));
+        // The players see the music's positions and its whole length.
+        ASSERT_EQ(players.rendered.size(), 11u);
+        EXPECT_DOUBLE_EQ(players.rendered[0].musicPosition, (repetition - 1) * 2.75);
+        EXPECT_DOUBLE_EQ(players.rendered[0].time, 0.0);
+        EXPECT_DOUBLE_EQ(players.rendered[0].musicLength, 99999999 * 2.75);
+        EXPECT_EQ(messages.Count(), 0u);
+    }
+    // The repeat itself, and the row of its repetitions not listed, are as
+    // long as their bars make them: too long, and refused before a note.
+    ASSERT_EQ(labels.back(), "repetitions 1001 to 99999999, not listed");
+    for (TTreeDataResult* tooLong : {rows.front(), rows.back()}) {
+        EXPECT_EQ(MakeRow(*tooLong), nullptr);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(LastMessage(), "Cannot create music: " + LongerThanTheLongestWave());
+        EXPECT_TRUE(players.rendered.empty());
+        ExpectNothingLeft();
+    }
+
+    // A row not listed in which a turn plays once is as long as that turn.
+    auto turns = Select(LongBar());
+    AddTurn(*turns, 1, 0, 1.0);
+    AddTurn(*turns, 1500, 0, 1.0);
+    SetRoot(Loop(99999999, std::move(turns)));
+    List();
+    ASSERT_EQ(labels.back(), "repetitions 1001 to 99999999, not listed");
+    const SoundPtr once = MakeRow(*rows.back());
+    ASSERT_TRUE(once) << LastMessage();
+    EXPECT_TRUE(SameSamples(*once, *hundred));
+    ASSERT_EQ(players.rendered.size(), 11u);
+    EXPECT_DOUBLE_EQ(players.rendered[0].musicPosition, 2.75);
+    EXPECT_DOUBLE_EQ(players.rendered[0].musicLength, 2 * 2.75);
+}
+
 // A bar played for a row takes the tempo of its place in the repeats and
 // turns parts around it as if the bars skipped were not there (the repeats
 // skipped count), its turn's pitch and tempo, and the music's position.
