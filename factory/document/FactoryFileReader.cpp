@@ -74,28 +74,23 @@ private:
         return true;
     }
 
-    // The frame's size: a frame of no width or height cannot be shown, and
-    // the outputs on its right edge would lie out of reach.
-    bool ReadFrameSize(const TXMLItem* widthItem, int32_t& width, int32_t& height)
+    // A size of the frame or of a node: a rectangle of no width or height
+    // is not drawn, and the pins on its edges would lie out of reach.
+    bool ReadSize(const TXMLItem* widthItem, int32_t& width, int32_t& height)
     {
         return ReadCoordinate(widthItem, "Width", width, 1)
             && ReadCoordinate(widthItem->GetNext(), "Height", height, 1);
     }
 
-    bool ReadRectangle(const TXMLItem* rectangle, TCanvasRect& rect, bool frame = false)
+    bool ReadRectangle(const TXMLItem* rectangle, TCanvasRect& rect)
     {
         const TXMLItem* left = rectangle->GetFirst();
         int32_t x = 0;
         int32_t y = 0;
         int32_t width = 0;
         int32_t height = 0;
-        if (!ReadCoordinate(left, "Left", x) || !ReadCoordinate(left->GetNext(), "Top", y))
-            return false;
-        const TXMLItem* widthItem = left->GetNext()->GetNext();
-        const bool sized = frame ? ReadFrameSize(widthItem, width, height)
-                                 : ReadCoordinate(widthItem, "Width", width)
-                                       && ReadCoordinate(widthItem->GetNext(), "Height", height);
-        if (!sized)
+        if (!ReadCoordinate(left, "Left", x) || !ReadCoordinate(left->GetNext(), "Top", y)
+            || !ReadSize(left->GetNext()->GetNext(), width, height))
             return false;
         rect = {x, y, x + width, y + height};
         return true;
@@ -109,13 +104,13 @@ private:
             int32_t width = 0;
             int32_t height = 0;
             const TXMLItem* size = ExpectElement(item, "RectangleSize");
-            if (!ReadFrameSize(size->GetFirst(), width, height))
+            if (!ReadSize(size->GetFirst(), width, height))
                 return false;
             factory.SetFrameWidth(width);
             factory.SetFrameHeight(height);
         } else {
             TCanvasRect frame;
-            if (!ReadRectangle(ExpectElement(item, "Rectangle"), frame, true))
+            if (!ReadRectangle(ExpectElement(item, "Rectangle"), frame))
                 return false;
             factory.SetFrameRect(frame.Left, frame.Top, frame.Right, frame.Bottom);
         }

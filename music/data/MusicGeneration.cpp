@@ -89,8 +89,9 @@ SoundPtr TMusicGeneration::GenerateWave(TPartMuz& part, TTreeDataResult* result)
     const TPartWalkLimits limits{Stave, Group, result};
     const double tempo = Music.Tempo.GetValue();
     // Checked before any pass is walked: a repeat counted in thousands of
-    // millions would keep the walks going for ever.
-    const TPlayedBound bound = GetPlayedBound(part, tempo);
+    // millions would keep the walks going for ever. A played-order node's
+    // walk plays its own bars only and reckons the rest.
+    const TPlayedBound bound = result ? GetResultBound(*result, tempo) : GetPlayedBound(part, tempo);
     if (!FitsLongestWave(bound.Seconds * Music.GetSampleFreq()) || !FitsLongestWave(bound.Passes))
         return Fail(LongerThanTheLongestWave());
     StopFlag stop = 0;

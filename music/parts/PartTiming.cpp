@@ -5,6 +5,8 @@
 #include "music/NoteInFlight.h"
 #include "music/parts/NoteRenderPool.h"
 #include "music/parts/PartWalk.h"
+#include "music/parts/RepetitionSums.h"
+#include "music/parts/ResultPath.h"
 #include "music/parts/SelectPartItem.h"
 #include "music/parts/TreeDataResult.h"
 #include "music/staves/NoteStave.h"
@@ -12,6 +14,8 @@
 #include "wave/WaveLoops.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace PartWalk;
@@ -303,6 +307,83 @@ TPlayedBound GetPlayedBound(TPartMuz& top, double tempo)
 
 namespace {
 
+// The most the parts from a played bar up to part, part included, stretch
+// a whole note: each at its slowest, every turn as if it played.
+double MostStretched(TPartMuz& part)
+{
+    struct TStep {
+        TPartMuz* part;
+        double factor;
+    };
+    double most = 0.0;
+    std::vector<TStep> work{{&part, 1.0}};
+    while (!work.empty()) {
+        const TStep step = work.back();
+        work.pop_back();
+        const TPartMuzKind kind = step.part->GetPartMuzKind();
+        double factor = step.factor;
+        if (kind != partMuzConcat && kind != partMuzStart)
+            factor *= SlowestFactor(*step.part);
+        if (kind == partMuzSelect)
+            factor *= SlowestTurnFactor(AsSelect(*step.part));
+        if (kind == partMuzSingle)
+            most = std::max(most, factor);
+        for (int32_t i = 0; i < step.part->GetChildCount(); ++i)
+            if (TPartMuz* child = step.part->GetChild(i); ChildPlayed(child, true))
+                work.push_back({child, factor});
+    }
+    return most;
+}
+
+// The whole notes a walk limited to the node plays: its part's length in the
+// node's repetition (its turns parts read it), or the repetitions of a row
+// not listed. Counters are left as found.
+double ResultLength(const TTreeDataResult& result)
+{
+    TPartMuz& part = *result.GetPartMuz();
+    TLoopPartMuz* loop = part.GetParent() ? part.GetParent()->GetEnclosingLoop() : nullptr;
+    if (result.IsUnlisted())
+        return loop ? PassOverRepetitions(*loop, result.GetCount(), result.GetLastCount()).Length : 0.0;
+    if (!loop)
+        return GetPartLength(part);
+    const int32_t saved = loop->CurrentCount;
+    loop->CurrentCount = result.GetCount();
+    const double length = GetPartLength(part);
+    loop->CurrentCount = saved;
+    return length;
+}
+
+} // namespace
+
+TPlayedBound GetResultBound(const TTreeDataResult& result, double tempo)
+{
+    TPartMuz* part = result.GetPartMuz();
+    if (!part)
+        return {};
+    TPlayedBound bound;
+    bound.Passes = GetPlayedBound(*part, tempo).Passes;
+    if (result.IsUnlisted())
+        bound.Passes *= std::max(static_cast<double>(result.GetLastCount()) - result.GetCount() + 1, 0.0);
+    bound.Seconds = ResultLength(result) * tempo * MostStretched(*part);
+    // The walk reaches the node in a step per part above it, and the parts
+    // above stretch it too.
+    for (const TPartMuz* above = part->GetParent(); above; above = above->GetParent()) {
+        bound.Passes += 1;
+        const TPartMuzKind kind = above->GetPartMuzKind();
+        if (kind == partMuzStart)
+            break;
+        if (kind != partMuzConcat)
+            bound.Seconds *= SlowestFactor(*above);
+        if (kind == partMuzSelect)
+            bound.Seconds *= SlowestTurnFactor(AsSelect(*above));
+        if (above->IsRoot())
+            break;
+    }
+    return bound;
+}
+
+namespace {
+
 // What a walk hands down the tree: the pitch shift of the turns above, the
 // tempo they make, whether the walk is below the result node, and whether
 // the part is played.
@@ -323,6 +404,8 @@ public:
     TPlayWalk(TPartWalkValues& values, const TPartWalkLimits& limits, std::string& message, StopFlag* stop)
         : Values(values), Limits(limits), Message(message), Stop(stop)
     {
+        if (limits.Result)
+            Path.emplace(*limits.Result);
     }
     virtual ~TPlayWalk() = default;
 
@@ -348,6 +431,10 @@ public:
             }
             if (!ChildPlayed(child, frame.played))
                 continue;
+            if (PassesOver(frame, *child)) {
+                PassOverPart(*child);
+                continue;
+            }
             TPlayFrame next = frame;
             next.part = child;
             next.step = 0;
@@ -461,7 +548,10 @@ private:
             child = part.GetChild(0);
             return true;
         case partMuzConcat:
+            return NextSequenceChild(frame, child);
         case partMuzLoop:
+            if (Path)
+                PassOverIdleRepetitions(frame);
             return NextSequenceChild(frame, child);
         case partMuzSelect:
             if (frame.step++ > 0)
@@ -499,8 +589,61 @@ private:
         return true;
     }
 
+    // Below a played-order node's part the walk plays; elsewhere it plays no
+    // bar, and what a part or repetition there does to position and loop
+    // lengths is reckoned instead of walked: the node's bars are reached in
+    // steps as many as the tree has parts, whatever the counts before them.
+    bool PassesOver(const TPlayFrame& frame, const TPartMuz& child) const
+    {
+        return Path && !frame.inside && child.GetPartMuzKind() != partMuzSingle && !Path->Holds(&child);
+    }
+
+    void PassOverPart(TPartMuz& part)
+    {
+        const TPassedOver passed = PassOver(part);
+        Values.Position += passed.Length;
+        AddLoopLength(part.GetParent(), passed.Reported);
+    }
+
+    // The repetitions of a repeat that play none of the node's bars: around
+    // the node, those before and after the ones in which it is met, which are
+    // reckoned; anywhere, those in which no bar plays, which move nothing.
+    void PassOverIdleRepetitions(TPlayFrame& frame)
+    {
+        TLoopPartMuz& loop = AsLoop(*frame.part);
+        const int32_t count = LoopCount(loop);
+        int32_t first = 1;
+        int32_t last = count;
+        if (!frame.inside)
+            std::tie(first, last) = Path->Repetitions(loop);
+        last = std::min(last, count);
+        const int32_t step = frame.step;
+        auto passOver = [&](int32_t to) {
+            const TPassedOver passed = PassOverRepetitions(loop, frame.step + 1, to);
+            Values.Position += passed.Length;
+            loop.LoopLength += passed.Reported;
+            frame.step = to;
+        };
+        if (frame.step + 1 < first)
+            passOver(std::min(first - 1, count));
+        if (frame.step < last)
+            frame.step = NextSoundingRepetition(loop, frame.step + 1, last) - 1;
+        if (frame.step >= last && frame.step < count)
+            passOver(count);
+        if (frame.step != step)
+            loop.CurrentCount = frame.step;
+    }
+
     std::vector<TPlayFrame> Stack;
+    std::optional<TResultPath> Path;
 };
+
+// The progress of a rendering: thousandths of whole notes, of music as long
+// as counts in the thousands of millions make it.
+int64_t ProgressSteps(double wholeNotes)
+{
+    return static_cast<int64_t>(std::clamp(wholeNotes * 1000, 0.0, 1e18));
+}
 
 class TMeasureWalk : public TPlayWalk {
 public:
@@ -546,7 +689,7 @@ protected:
                 return false;
             const TNotePlace place{Values.Position, Values.Time, MusicLength, MonoStereo};
             std::unique_ptr<TNoteInFlight> started = note.StartRenderInto(Stop, place, frame.shift, tempo, Message);
-            return started && Pool.Add(std::move(started), static_cast<int64_t>(Values.Position * 1000), Message);
+            return started && Pool.Add(std::move(started), ProgressSteps(Values.Position), Message);
         });
     }
 
@@ -567,7 +710,7 @@ bool GetStartAndLength(TPartMuz& part, TPartWalkValues& values, const TPartWalkL
 bool RenderNotes(TPartMuz& part, StopFlag* stop, TPartWalkValues& values, const TPartWalkLimits& limits,
                  double musicLength, double tempo, int16_t monoStereo, std::string& message)
 {
-    TNoteRenderPool pool(stop, NoteRenderThreads(), static_cast<int64_t>(musicLength * 1000));
+    TNoteRenderPool pool(stop, NoteRenderThreads(), ProgressSteps(musicLength));
     bool ok = TRenderWalk(values, limits, message, stop, musicLength, monoStereo, pool).Run(part, tempo);
     // The notes still in flight come before where the walk ended: a note of
     // them that failed by itself is the reason.

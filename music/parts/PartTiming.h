@@ -33,7 +33,9 @@ struct TPartWalkValues {
 
 // Which notes a walk takes: with a stave only its notes, with a note group
 // only its notes, else every playable one; with a result node only the bars
-// under that node of the played-order view.
+// under that node of the played-order view. Such a walk reckons the parts
+// and repetitions that hold none of those bars instead of walking them, so
+// it takes as long as the node's bars, whatever the counts around them.
 struct TPartWalkLimits {
     const TNoteStave* Stave = nullptr;
     const TNoteGroup* NoteGroup = nullptr;
@@ -67,6 +69,10 @@ struct TPlayedBound {
     double Passes = 0;
 };
 TPlayedBound GetPlayedBound(TPartMuz& part, double tempo);
+// The same for what a walk limited to a played-order node plays: the whole
+// notes of the node's own bars (of a row not listed: of its repetitions),
+// each stretched as much as the parts around it can, and the steps to them.
+TPlayedBound GetResultBound(const TTreeDataResult& result, double tempo);
 
 // The dry walk: Lead, End and Position (the music's length) of the part's
 // playing from values. False with the reason when a note cannot be measured,

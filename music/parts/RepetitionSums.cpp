@@ -425,3 +425,93 @@ TRepetitionsPlayed MeasureRepetitions(TLoopPartMuz& loop, int32_t first, int32_t
     });
     return played;
 }
+
+TPassedOver PassOver(TPartMuz& part)
+{
+    TPassedOver passed;
+    passed.Length = GetPartLength(part);
+    if (passed.Length == 0.0)
+        return passed;
+    std::vector<TPartMuz*> work{&part};
+    while (!work.empty()) {
+        TPartMuz* each = work.back();
+        work.pop_back();
+        switch (each->GetPartMuzKind()) {
+        case partMuzConcat:
+            for (int32_t i = 0; i < 2; ++i)
+                if (ChildPlayed(each->GetChild(i), true))
+                    work.push_back(each->GetChild(i));
+            break;
+        case partMuzLoop:
+        case partMuzSelect:
+            passed.Reported += each == &part ? passed.Length : GetPartLength(*each);
+            break;
+        default:
+            break;
+        }
+    }
+    return passed;
+}
+
+TPassedOver PassOverRepetitions(TLoopPartMuz& loop, int32_t first, int32_t last)
+{
+    TPassedOver passed;
+    TPartMuz* child = loop.GetLoopPart();
+    if (first > last || !ChildPlayed(child, true))
+        return passed;
+    const int32_t saved = loop.CurrentCount;
+    auto add = [&](int32_t repetition, double times) {
+        loop.CurrentCount = repetition;
+        const TPassedOver one = PassOver(*child);
+        passed.Length += times * one.Length;
+        passed.Reported += times * one.Reported;
+    };
+    // The repetitions a turn names each by itself, the others alike: the
+    // first of them stands for all.
+    const std::vector<int32_t> named = NamedRepetitions(loop, first, last);
+    int32_t alike = first;
+    for (int32_t repetition : named) {
+        add(repetition, 1.0);
+        if (repetition == alike)
+            ++alike;
+    }
+    const double alikeCount = static_cast<double>(last) - first + 1 - static_cast<double>(named.size());
+    if (alikeCount > 0)
+        add(alike, alikeCount);
+    loop.CurrentCount = saved;
+    return passed;
+}
+
+int32_t NextSoundingRepetition(TLoopPartMuz& loop, int32_t from, int32_t to)
+{
+    TPartMuz* child = loop.GetLoopPart();
+    if (from > to || !ChildPlayed(child, true))
+        return to + 1;
+    const int32_t saved = loop.CurrentCount;
+    auto sounds = [&](int32_t repetition) {
+        loop.CurrentCount = repetition;
+        return HasEnabledBar(*child);
+    };
+    int32_t found = to + 1;
+    if (sounds(from)) {
+        found = from;
+    } else {
+        const std::vector<int32_t> named = NamedRepetitions(loop, from, to);
+        int32_t alike = from;
+        for (int32_t repetition : named)
+            if (repetition == alike)
+                ++alike;
+        if (alike <= to && sounds(alike))
+            found = alike;
+        for (int32_t repetition : named) {
+            if (repetition >= found)
+                break;
+            if (sounds(repetition)) {
+                found = repetition;
+                break;
+            }
+        }
+    }
+    loop.CurrentCount = saved;
+    return found;
+}

@@ -480,6 +480,15 @@ TEST_F(FactoryFileTest, RefusedWithAMessageAndThePlace)
                  "</FactoryKind><NodesCombination><NodesShift/></NodesCombination>",
                  "9.0", "<View><ModeDrag/><HorScrollPos>0</HorScrollPos><VertScrollPos>0</VertScrollPos></View>"),
          "Width \"0\" lies outside 1 to 1000000. At line 8, column 22."},
+        // Nor is a node's body, and its pins pile up beside it.
+        {Minimal(start + "<Node><Name>N</Name><Rectangle><Left>15</Left><Top>5</Top><Width>0</Width><Height>30"
+                         "</Height></Rectangle><BuiltinNode><NameBuiltinAction>Plus</NameBuiltinAction></BuiltinNode>"
+                         "</Node>"),
+         "Width \"0\" lies outside 1 to 1000000. At line 9, column 58."},
+        {Minimal(start + "<Node><Name>N</Name><Rectangle><Left>15</Left><Top>5</Top><Width>40</Width><Height>-1"
+                         "</Height></Rectangle><BuiltinNode><NameBuiltinAction>Plus</NameBuiltinAction></BuiltinNode>"
+                         "</Node>"),
+         "Height \"-1\" lies outside 1 to 1000000. At line 9, column 74."},
     };
     for (const Case& c : cases) {
         TUnitSountory factory("F", "");

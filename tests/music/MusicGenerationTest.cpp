@@ -433,6 +433,160 @@ TEST_F(TooLongMusic, ATempoOrANoteSoundingPastTheLongestWave)
     }
 }
 
+// A row of the Music Result tree is made from its own bars: the repetitions
+// before it are reckoned, not walked, so the count of the repeat around it
+// decides nothing of whether it fits or how long it takes.
+struct ResultRows : MusicGeneration {
+    std::unique_ptr<TTreeDataResult> top;
+    std::vector<TTreeDataResult*> rows;
+    std::vector<std::string> labels;
+
+    void List(const TResultListing& listing = {})
+    {
+        RecordingTreeSink sink;
+        top = std::make_unique<TTreeDataResult>(nullptr, nullptr, 0, 0);
+        AddTreeDataNode(*muz.GetStartPartMuz(), sink, TMusicTreeSink::TopNode, 0, *top, listing);
+        rows.clear();
+        labels.clear();
+        for (const RecordingTreeSink::Node& node : sink.nodes) {
+            rows.push_back(static_cast<TTreeDataResult*>(node.data));
+            labels.push_back(node.text);
+        }
+    }
+    SoundPtr MakeRow(TTreeDataResult& row)
+    {
+        messages.Clear();
+        players.rendered.clear();
+        ResetLoopCounts(muz);
+        std::string message;
+        EXPECT_TRUE(FindPlayers(muz, message)) << message;
+        return MakeResultPartWave(muz, nullptr, nullptr, true, true, row);
+    }
+    // A bar of eleven quarter notes, 2.75 whole notes long.
+    std::unique_ptr<TSinglePartMuz> LongBar()
+    {
+        TSinglePartMuz* bar = nullptr;
+        auto owned = Bar(&bar);
+        for (int32_t i = 0; i < 11; ++i)
+            Note(bar, i * 0.25, 0);
+        return owned;
+    }
+    static bool SameSamples(const Sound& a, const Sound& b)
+    {
+        if (a.GetValues() != b.GetValues())
+            return false;
+        for (int32_t i = 0; i < a.GetValues(); ++i)
+            if (SampleAt(a, i) != SampleAt(b, i))
+                return false;
+        return true;
+    }
+};
+
+TEST_F(ResultRows, ARowUnderARepeatOfAnyCountIsMadeFromItsOwnBars)
+{
+    players.soundLength = 0.5;
+    SetRoot(Loop(100, LongBar()));
+    List();
+    ASSERT_EQ(labels[2], "part 2");
+    const SoundPtr hundred = MakeRow(*rows[2]);
+    ASSERT_TRUE(hundred) << LastMessage();
+    // The last note starts 2.5 s into the row and sounds half a second.
+    EXPECT_EQ(hundred->GetValues(), static_cast<int32_t>(3.0 * muz.GetSampleFreq() + 1));
+
+    SetRoot(Loop(99999999, LongBar()));
+    List();
+    const int32_t listed = TResultListing().RepetitionsPerPass;
+    ASSERT_EQ(labels.size(), static_cast<size_t>(1 + listed + 1));
+    for (int32_t repetition : {2, listed}) {
+        SCOPED_TRACE(repetition);
+        ASSERT_EQ(labels[static_cast<size_t>(repetition)], "part " + std::to_string(repetition));
+        const SoundPtr row = MakeRow(*rows[static_cast<size_t>(repetition)]);
+        ASSERT_TRUE(row) << LastMessage();
+        EXPECT_TRUE(SameSamples(*row, *hundred));
+        // The players see the music's positions and its whole length.
+        ASSERT_EQ(players.rendered.size(), 11u);
+        EXPECT_DOUBLE_EQ(players.rendered[0].musicPosition, (repetition - 1) * 2.75);
+        EXPECT_DOUBLE_EQ(players.rendered[0].time, 0.0);
+        EXPECT_DOUBLE_EQ(players.rendered[0].musicLength, 99999999 * 2.75);
+        EXPECT_EQ(messages.Count(), 0u);
+    }
+    // The repeat itself, and the row of its repetitions not listed, are as
+    // long as their bars make them: too long, and refused before a note.
+    ASSERT_EQ(labels.back(), "repetitions 1001 to 99999999, not listed");
+    for (TTreeDataResult* tooLong : {rows.front(), rows.back()}) {
+        EXPECT_EQ(MakeRow(*tooLong), nullptr);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(LastMessage(), "Cannot create music: " + LongerThanTheLongestWave());
+        EXPECT_TRUE(players.rendered.empty());
+        ExpectNothingLeft();
+    }
+
+    // A row not listed in which a turn plays once is as long as that turn.
+    auto turns = Select(LongBar());
+    AddTurn(*turns, 1, 0, 1.0);
+    AddTurn(*turns, 1500, 0, 1.0);
+    SetRoot(Loop(99999999, std::move(turns)));
+    List();
+    ASSERT_EQ(labels.back(), "repetitions 1001 to 99999999, not listed");
+    const SoundPtr once = MakeRow(*rows.back());
+    ASSERT_TRUE(once) << LastMessage();
+    EXPECT_TRUE(SameSamples(*once, *hundred));
+    ASSERT_EQ(players.rendered.size(), 11u);
+    EXPECT_DOUBLE_EQ(players.rendered[0].musicPosition, 2.75);
+    EXPECT_DOUBLE_EQ(players.rendered[0].musicLength, 2 * 2.75);
+}
+
+// A bar played for a row takes the tempo of its place in the repeats and
+// turns parts around it as if the bars skipped were not there (the repeats
+// skipped count), its turn's pitch and tempo, and the music's position.
+TEST_F(ResultRows, ARowsBarsTakeTheirTempoFromWhatIsPlayedBeforeThemInTheirPass)
+{
+    // Four repetitions of a bar C, a repeat of two bars A, and a turns part
+    // playing bar B in the third repetition an octave up and twice as fast;
+    // the repeat slows to half speed over its 4 * 0.75 + 0.25 whole notes,
+    // its seconds per whole note growing from 1 to 2 with what it played.
+    players.soundLength = 0.1;
+    TSinglePartMuz* c = nullptr;
+    TSinglePartMuz* b = nullptr;
+    auto turns = Select(BarWithNotes({0.0}, &b));
+    AddTurn(*turns, 3, 12, 2.0);
+    SetRoot(Loop(4, Concat(BarWithNotes({0.0}, &c), Concat(Loop(2, BarWithNotes({0.0})), std::move(turns))),
+                 1.0, 0.5));
+    List();
+    struct Case {
+        const char* what;
+        TSinglePartMuz* bar;
+        int32_t repetition;
+        double position;
+        double tempo;
+        int32_t pitch;
+    };
+    const Case cases[] = {
+        // The repeat of A reported its 0.5 whole notes before C's second repetition.
+        {"C in the second repetition", c, 2, 0.75, 1.0 + 0.5 / 3.25, 0},
+        // And three times before B's turn.
+        {"B in the third repetition", b, 3, 2.25, 0.5 * (1.0 + 1.5 / 3.25), 12},
+    };
+    double plainPeriod = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const TTreeDataResult* r) {
+            return r->GetPartMuz() == each.bar && r->GetCount() == each.repetition;
+        });
+        ASSERT_NE(row, rows.end());
+        ASSERT_TRUE(MakeRow(**row)) << LastMessage();
+        ASSERT_EQ(players.rendered.size(), 1u);
+        EXPECT_DOUBLE_EQ(players.rendered[0].musicPosition, each.position);
+        EXPECT_DOUBLE_EQ(players.rendered[0].tempo, each.tempo);
+        EXPECT_DOUBLE_EQ(players.rendered[0].time, 0.0);
+        if (each.pitch == 0)
+            plainPeriod = players.rendered[0].period;
+        else
+            EXPECT_DOUBLE_EQ(players.rendered[0].period, plainPeriod / 2);
+        EXPECT_DOUBLE_EQ(players.rendered[0].musicLength, 3.25);
+    }
+}
+
 // Stop in the progress window ends a generation between two notes: no sound,
 // nothing left of it, and no message.
 TEST_F(MusicGeneration, AGenerationTheUserStopsEndsWithoutAMessage)

@@ -140,6 +140,34 @@ TEST_F(MusicPlaying, APartRenderedTwiceSoundsTheSameAndIsNoRootAfter)
     EXPECT_EQ(host.depth, 0);
 }
 
+// The Music Parts dialog plays and opens a row of the Music Result tree
+// through the same rendering: a row under repeats in the thousands of
+// millions, one in the other, is as short as its own bars, and the repeats
+// are left where they were.
+TEST_F(MusicPlaying, PlayAndGenerateOfARowUnderHugeRepeatsGiveItsOwnSound)
+{
+    SetRoot(Loop(99999999, Loop(99999999, BarWithNotes({0.0, 0.5}))));
+    auto* outer = static_cast<TLoopPartMuz*>(muz.GetRootChild());
+    auto* inner = static_cast<TLoopPartMuz*>(outer->GetLoopPart());
+    RecordingTreeSink sink;
+    TTreeDataResult top(nullptr, nullptr, 0, 0);
+    AddTreeDataNode(*muz.GetStartPartMuz(), sink, TMusicTreeSink::TopNode, 0, top);
+    ASSERT_EQ(sink.nodes[4].text, "part 3");
+    auto& row = *static_cast<TTreeDataResult*>(sink.nodes[4].data);
+    outer->CurrentCount = 7;
+    inner->CurrentCount = 8;
+    TMusicPlaying::Play(playing.GenerateResultPartWave(row));
+    playing.Open(playing.GenerateResultPartWave(row), "of Music Tree Music 1");
+    // The second note, 0.5 s in, sounds 0.1 s.
+    const int32_t values = static_cast<int32_t>(0.6 * muz.GetSampleFreq() + 1);
+    EXPECT_EQ(host.played, (std::vector<int32_t>{values}));
+    EXPECT_EQ(host.opened, (std::vector<std::string>{"Wave|of Music Tree Music 1|" + std::to_string(values)}));
+    EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_EQ(outer->CurrentCount, 7);
+    EXPECT_EQ(inner->CurrentCount, 8);
+    EXPECT_EQ(host.depth, 0);
+}
+
 TEST_F(MusicPlaying, GenerateOpensOnlyASoundWithSamples)
 {
     SetRoot(BarWithNotes({0.0}));
