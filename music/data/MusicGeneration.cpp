@@ -110,8 +110,8 @@ SoundPtr TMusicGeneration::GenerateWave(TPartMuz& part, TTreeDataResult* result)
         return Fail(NoMemory);
     TPartWalkValues played;
     played.Time = measured.Lead;
-    if (!RenderNotes(part, &stop, played, limits, musicLength, tempo, static_cast<int16_t>(Music.GetMonoStereo()),
-                     message))
+    if (!RenderNotes(part, &stop, played, limits, musicLength, GetProgressSpan(measured), tempo,
+                     static_cast<int16_t>(Music.GetMonoStereo()), message))
         return Fail(message);
     bool ok = true;
     message.clear();

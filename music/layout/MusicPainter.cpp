@@ -20,6 +20,9 @@ namespace {
 // cross only so many bar lines.
 constexpr int32_t MostFlushRounds = 10000;
 
+// How far a measure passed unseen must lie outside what the paint shows.
+constexpr int32_t PassMargin = 8;
+
 // Every position a file holds is drawn in its place, even in measures of a 64th.
 static_assert(TStaveSymbol::FarthestPosition * 64 * TMusicPaintPass::EmptyMeasureWidth < TMusicPaintPass::FarthestX);
 
@@ -63,7 +66,8 @@ void PaintSingle(TSinglePartMuz& bar, MusicPaintHost& host, TCanvas& canvas, con
     host.SetStavesX(end);
 
     // Clefs, notes and rests, with the bar lines of the measures they pass.
-    for (TStaveSymbol* symbol = cursor; symbol; symbol = symbol->GetNext()) {
+    for (TStaveSymbol *symbol = cursor, *next = nullptr; symbol; symbol = next) {
+        next = symbol->GetNext();
         TStaveDrawing* drawing = host.GetStaveDrawing(*symbol->GetNoteStave());
         if (!drawing)
             continue;
@@ -76,6 +80,14 @@ void PaintSingle(TSinglePartMuz& bar, MusicPaintHost& host, TCanvas& canvas, con
             host.DrawBarAcrossStaves(canvas, *muzBar, barLine);
         if (barLine <= p)
             host.PassEmptyMeasures(canvas, *muzBar, barLine, p);
+        // Measures of rests out of sight take their room and no more; the
+        // symbol after them starts over.
+        if (symbol->IsRest() && !AnyWaiting(host)) {
+            if (TStaveSymbol* from = host.PassRestMeasures(canvas, *muzBar, symbol, barLine); from != symbol) {
+                next = from;
+                continue;
+            }
+        }
         const bool isSelected = selected == symbol;
         if (symbol->IsClef()) {
             TClef& clef = static_cast<TClef&>(*symbol);
@@ -323,6 +335,103 @@ void TMusicPaintPass::PassEmptyMeasures(TCanvas& canvas, const TMuzBar& bar, dou
         drawing->DrawX = Placed(x + count * EmptyMeasureWidth);
         drawing->ResetBarAccidentals();
     }
+}
+
+TStaveSymbol* TMusicPaintPass::PassRestMeasures(TCanvas& canvas, const TMuzBar& bar, TStaveSymbol* first,
+                                                double& position)
+{
+    PassedStaves.resize(Drawings.size());
+    TStaveSymbol* symbol = first;
+    while (symbol->IsRest()) {
+        TStaveSymbol* next = nullptr;
+        if (!PlaceRests(symbol, position, next) || !next)
+            break;
+        // Everything the measure draws lies from its first rest (a selected
+        // rest's box 3 px before it) to its bar line 3 px after x, within a
+        // margin for the widest pen.
+        int32_t from = INT32_MAX;
+        int32_t x = LeftOrigin;
+        for (size_t i = 0; i < Drawings.size(); ++i) {
+            const TPassedStave& stave = PassedStaves[i];
+            if (stave.any)
+                from = std::min(from, stave.from);
+            x = std::max({x, Drawings[i]->DrawX, stave.x});
+        }
+        x = Placed(x);
+        if (int64_t{from} - PassMargin < Shown.Right && int64_t{x} + PassMargin > Shown.Left)
+            break;
+        PassPlacedMeasure(canvas, bar, position);
+        const double p = next->GetPosition();
+        if (position <= p)
+            PassEmptyMeasures(canvas, bar, position, p);
+        symbol = next;
+    }
+    return symbol;
+}
+
+int32_t TMusicPaintPass::IndexOf(const TNoteStave& stave) const
+{
+    for (size_t i = 0; i < Drawings.size(); ++i)
+        if (&Drawings[i]->GetStave() == &stave)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool TMusicPaintPass::PlaceRests(TStaveSymbol* symbol, double end, TStaveSymbol*& next)
+{
+    PassedRests.clear();
+    for (size_t i = 0; i < Drawings.size(); ++i)
+        PassedStaves[i] = {Drawings[i]->DrawX, Drawings[i]->DrawX};
+    for (; symbol; symbol = symbol->GetNext()) {
+        const int32_t index = IndexOf(*symbol->GetNoteStave());
+        if (index < 0)
+            continue;
+        const double p = symbol->GetPosition();
+        if (!(p < end))
+            break;
+        if (!symbol->IsRest())
+            return false;
+        auto& rest = static_cast<TRest&>(*symbol);
+        TPassedStave& stave = PassedStaves[static_cast<size_t>(index)];
+        // A tuplet, a rest cut by the bar line or sharing its place: the layout decides.
+        if (rest.GetMultiOol() != sool || rest.GetPosInOol() != 0 || end < p + rest.GetLength() ||
+            (stave.any && !(stave.last < p)))
+            return false;
+        int32_t width = 0;
+        rest.GetWidth(width);
+        PassedRests.push_back({&rest, stave.x, rest.GetDrawnRight(stave.x)});
+        stave.x += width;
+        stave.last = p;
+        stave.any = true;
+    }
+    next = symbol;
+    return true;
+}
+
+void TMusicPaintPass::PassPlacedMeasure(TCanvas& canvas, const TMuzBar& bar, double& position)
+{
+    for (const TPassedRest& passed : PassedRests)
+        passed.rest->SetTouchRange(passed.left, passed.right);
+    const TStaveDrawing* lastWithRests = nullptr;
+    for (size_t i = 0; i < Drawings.size(); ++i)
+        if (const TPassedStave& stave = PassedStaves[i]; stave.any) {
+            Drawings[i]->ExtendRight(stave.x);
+            Drawings[i]->LastSymbolPosition = stave.last;
+            lastWithRests = Drawings[i].get();
+        }
+    const int32_t x = GetStavesX();
+    // The rests, then the bar lines, leave their colours and the pen where
+    // the last line ended, for what is drawn next.
+    if (lastWithRests)
+        canvas.SetBrushColor(lastWithRests->GetStave().ForegroundColor);
+    if (!Drawings.empty()) {
+        canvas.SetPenColor(Drawings.back()->GetStave().ForegroundColor);
+        canvas.MoveTo(x + 3, Drawings.back()->GetMiddleY() + 20);
+    }
+    SetStavesX(x + EmptyMeasureWidth);
+    position = bar.NextBarStart(position);
+    for (const auto& drawing : Drawings)
+        drawing->ResetBarAccidentals();
 }
 
 TStaveDrawing* TMusicPaintPass::GetStaveDrawing(const TNoteStave& stave)

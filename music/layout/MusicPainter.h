@@ -11,6 +11,7 @@
 
 class TMuzData;
 class TPartMuz;
+class TRest;
 class TXTouchMuzSymbol;
 
 // Draws the part and every part below it that is switched on, bar by bar
@@ -47,6 +48,8 @@ public:
     void SetStavesX(int32_t x) override;
     void DrawBarAcrossStaves(TCanvas& canvas, const TMuzBar& bar, double& position) override;
     void PassEmptyMeasures(TCanvas& canvas, const TMuzBar& bar, double& position, double until) override;
+    TStaveSymbol* PassRestMeasures(TCanvas& canvas, const TMuzBar& bar, TStaveSymbol* first,
+                                   double& position) override;
     TStaveDrawing* GetStaveDrawing(const TNoteStave& stave) override;
     TStaveDrawing* GetDrawnStave(int32_t index) override;
 
@@ -61,10 +64,35 @@ public:
 private:
     // x kept within FarthestX of the left edge.
     int32_t Placed(int64_t x) const;
+    int32_t IndexOf(const TNoteStave& stave) const;
+    // Where the rests of the measure that ends at end, from symbol on, would
+    // be drawn (PassedRests, PassedStaves); false when it holds anything
+    // else. next: the first symbol of a stave drawn at or after end, nullptr
+    // at the bar's end.
+    bool PlaceRests(TStaveSymbol* symbol, double end, TStaveSymbol*& next);
+    // The measure placed: its rests' touch ranges, the staves' x, the bar
+    // line's place, and the canvas left as drawing them would leave it.
+    void PassPlacedMeasure(TCanvas& canvas, const TMuzBar& bar, double& position);
+
+    // A rest of the measure being passed and its touch range.
+    struct TPassedRest {
+        TRest* rest;
+        int32_t left;
+        int32_t right;
+    };
+    // What the measure being passed puts on a stave.
+    struct TPassedStave {
+        int32_t from = 0;
+        int32_t x = 0;
+        double last = 0;
+        bool any = false;
+    };
 
     TMuzData& Music;
     int32_t LeftOrigin;
     int32_t TopOrigin;
     TCanvasRect Shown{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
     std::vector<std::unique_ptr<TStaveDrawing>> Drawings;
+    std::vector<TPassedRest> PassedRests;
+    std::vector<TPassedStave> PassedStaves;
 };

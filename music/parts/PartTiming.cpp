@@ -585,7 +585,12 @@ private:
             return false;
         Values.Time += bar.PartLength * tempo;
         AddToEnclosing(bar.GetParent(), bar.PartLength);
+        if (!Values.Played) {
+            Values.Played = true;
+            Values.PlayedStart = Values.Position;
+        }
         Values.Position += bar.PartLength;
+        Values.PlayedEnd = Values.Position;
         return true;
     }
 
@@ -675,8 +680,9 @@ protected:
 class TRenderWalk : public TPlayWalk {
 public:
     TRenderWalk(TPartWalkValues& values, const TPartWalkLimits& limits, std::string& message, StopFlag* stop,
-                double musicLength, int16_t monoStereo, TNoteRenderPool& pool)
-        : TPlayWalk(values, limits, message, stop), MusicLength(musicLength), MonoStereo(monoStereo), Pool(pool)
+                double musicLength, const TProgressSpan& span, int16_t monoStereo, TNoteRenderPool& pool)
+        : TPlayWalk(values, limits, message, stop), MusicLength(musicLength), Span(span), MonoStereo(monoStereo),
+          Pool(pool)
     {
     }
 
@@ -689,12 +695,13 @@ protected:
                 return false;
             const TNotePlace place{Values.Position, Values.Time, MusicLength, MonoStereo};
             std::unique_ptr<TNoteInFlight> started = note.StartRenderInto(Stop, place, frame.shift, tempo, Message);
-            return started && Pool.Add(std::move(started), ProgressSteps(Values.Position), Message);
+            return started && Pool.Add(std::move(started), ProgressSteps(Values.Position - Span.From), Message);
         });
     }
 
 private:
     double MusicLength;
+    TProgressSpan Span;
     int16_t MonoStereo;
     TNoteRenderPool& Pool;
 };
@@ -707,11 +714,18 @@ bool GetStartAndLength(TPartMuz& part, TPartWalkValues& values, const TPartWalkL
     return TMeasureWalk(values, limits, message, stop).Run(part, tempo);
 }
 
-bool RenderNotes(TPartMuz& part, StopFlag* stop, TPartWalkValues& values, const TPartWalkLimits& limits,
-                 double musicLength, double tempo, int16_t monoStereo, std::string& message)
+TProgressSpan GetProgressSpan(const TPartWalkValues& measured)
 {
-    TNoteRenderPool pool(stop, NoteRenderThreads(), ProgressSteps(musicLength));
-    bool ok = TRenderWalk(values, limits, message, stop, musicLength, monoStereo, pool).Run(part, tempo);
+    const double from = measured.Played ? measured.PlayedStart : 0.0;
+    return {from, std::max(measured.PlayedEnd, from + 1.0)};
+}
+
+bool RenderNotes(TPartMuz& part, StopFlag* stop, TPartWalkValues& values, const TPartWalkLimits& limits,
+                 double musicLength, const TProgressSpan& span, double tempo, int16_t monoStereo,
+                 std::string& message)
+{
+    TNoteRenderPool pool(stop, NoteRenderThreads(), ProgressSteps(span.To - span.From));
+    bool ok = TRenderWalk(values, limits, message, stop, musicLength, span, monoStereo, pool).Run(part, tempo);
     // The notes still in flight come before where the walk ended: a note of
     // them that failed by itself is the reason.
     if (ok)

@@ -29,7 +29,21 @@ struct TPartWalkValues {
     double Time = 0;
     double Lead = 0;
     double End = 0;
+    // Where the first bar the walk played starts and the last one ends: a
+    // walk limited to a result node passes over the music around it.
+    double PlayedStart = 0;
+    double PlayedEnd = 0;
+    bool Played = false;
 };
+
+// The stretch of the music a render reports its progress over, in whole
+// notes from the music's start: what the dry walk played, at least a whole
+// note long.
+struct TProgressSpan {
+    double From = 0;
+    double To = 1;
+};
+TProgressSpan GetProgressSpan(const TPartWalkValues& measured);
 
 // Which notes a walk takes: with a stave only its notes, with a note group
 // only its notes, else every playable one; with a result node only the bars
@@ -83,9 +97,11 @@ bool GetStartAndLength(TPartMuz& part, TPartWalkValues& values, const TPartWalkL
 // sound at its time. The notes' sounds are made on NoteRenderThreads() threads
 // and mixed in the walk's order, which gives the sound of one thread. False
 // with the reason at the first note that fails, and when the stop flag is
-// found set after a note.
+// found set after a note. Progress is reported as the walk's position
+// within span.
 bool RenderNotes(TPartMuz& part, StopFlag* stop, TPartWalkValues& values, const TPartWalkLimits& limits,
-                 double musicLength, double tempo, int16_t monoStereo, std::string& message);
+                 double musicLength, const TProgressSpan& span, double tempo, int16_t monoStereo,
+                 std::string& message);
 
 // The text of a played part without length.
 std::string NoLengthMessage(const TPartMuz& part);

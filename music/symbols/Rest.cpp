@@ -30,6 +30,15 @@ const TRestLook& LookOf(uint8_t lengthKind)
     return RestLooks[2];
 }
 
+// How far right of its x the rest's sign reaches, its dots not counted.
+int32_t SignReach(uint8_t lengthKind)
+{
+    if (lengthKind == 1 || lengthKind == 2)
+        return 16;
+    const int32_t n = LookOf(lengthKind).hooks;
+    return n == 0 ? 14 : 3 * n + 10;
+}
+
 TCanvasRect Moved(const TCanvasRect& r, int32_t x, int32_t y)
 {
     return {r.Left + x, r.Top + y, r.Right + x, r.Bottom + y};
@@ -64,20 +73,15 @@ void TRest::Draw(TCanvas& canvas, int32_t x, int32_t& right, bool selected)
     const int32_t t = n <= 2 ? -8 : -18;
 
     TCanvasRect box;
-    int32_t r;
-    if (NoteLengthKind == 1) {
+    if (NoteLengthKind == 1)
         box = {-3, -12, 17, -1};
-        r = 16;
-    } else if (NoteLengthKind == 2) {
+    else if (NoteLengthKind == 2)
         box = {-3, -8, 17, 2};
-        r = 16;
-    } else if (n == 0) {
+    else if (n == 0)
         box = {-3, -18, 14, 18};
-        r = 14;
-    } else {
+    else
         box = {-3, t - 3, 3 * n + 11, t + 10 * n + 11};
-        r = 3 * n + 10;
-    }
+    const int32_t r = SignReach(NoteLengthKind);
     TCanvasColor color = fg;
     if (selected) {
         canvas.SetBrushColor(fg);
@@ -101,9 +105,14 @@ void TRest::Draw(TCanvas& canvas, int32_t x, int32_t& right, bool selected)
     canvas.SetBrushColor(fg);
     for (int32_t i = 0; i < Points; ++i)
         canvas.Ellipse({x + r + 4 * i, y0 - 5, x + r + 4 * i + 3, y0 - 2});
-    right = x + r + 4 * Points;
+    right = GetDrawnRight(x);
     ExtendTouchRange(x);
     ExtendTouchRange(right);
+}
+
+int32_t TRest::GetDrawnRight(int32_t x) const
+{
+    return x + SignReach(NoteLengthKind) + 4 * Points;
 }
 
 std::unique_ptr<TXMLComplexElement> TRest::WriteXml(bool selected) const

@@ -20,6 +20,8 @@ public:
     void GetWidth(int32_t& width) const;
     // Draws the rest of its note value from x and gives its right edge.
     void Draw(TCanvas& canvas, int32_t x, int32_t& right, bool selected);
+    // The right edge Draw gives from x, without drawing.
+    int32_t GetDrawnRight(int32_t x) const;
 
     // The "Silence" element.
     std::unique_ptr<TXMLComplexElement> WriteXml(bool selected) const;

@@ -8,6 +8,8 @@
 #include "wave/LongestWave.h"
 #include "wave/WaveLoops.h"
 
+#include <set>
+
 namespace {
 
 // A music-process factory: a "Wave" input, a node working on it, a "Wave"
@@ -584,6 +586,55 @@ TEST_F(ResultRows, ARowsBarsTakeTheirTempoFromWhatIsPlayedBeforeThemInTheirPass)
         else
             EXPECT_DOUBLE_EQ(players.rendered[0].period, plainPeriod / 2);
         EXPECT_DOUBLE_EQ(players.rendered[0].musicLength, 3.25);
+    }
+}
+
+// A row's progress runs over the row, from its start to its end, as the
+// whole music's runs over the music: a row far into the music does not sit
+// near done until it jumps there.
+TEST_F(ResultRows, ProgressRunsFromTheStartToTheEndOfWhatIsMade)
+{
+    SetTempo(0.01);
+    players.soundLength = 0.01;
+    TLoopPartMuz* far = nullptr;
+    {
+        auto row = Loop(50, BarWithNotes({0.0, 0.25, 0.5, 0.75}));
+        far = row.get();
+        SetRoot(Concat(Loop(2000, BarWithNotes({0.0})), std::move(row)));
+    }
+    List();
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const TTreeDataResult* r) { return r->GetPartMuz() == far; });
+    ASSERT_NE(row, rows.end());
+    struct Case {
+        const char* what;
+        TTreeDataResult* row;
+        int64_t total; // thousandths of whole notes
+    };
+    const Case cases[] = {
+        // 2000 bars of a quarter, then 50 of four.
+        {"the whole music", nullptr, 550 * 1000},
+        {"the row of the last repeat", *row, 50 * 1000},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StoppingWatcher watcher;
+        ResetLoopCounts(muz);
+        const SoundPtr made = each.row ? MakeRow(*each.row) : Make();
+        ASSERT_TRUE(made) << LastMessage();
+        // What the watcher heard once the first note was in, in order.
+        std::vector<int64_t> done;
+        std::set<int64_t> totals;
+        for (const auto& [d, total] : watcher.seen)
+            if (total != 0) {
+                totals.insert(total);
+                done.push_back(d);
+            }
+        EXPECT_EQ(totals, std::set<int64_t>{each.total});
+        ASSERT_GE(done.size(), 2u);
+        EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+        EXPECT_LE(done.front(), each.total / 10);
+        EXPECT_GE(done.back(), each.total * 9 / 10);
+        EXPECT_LE(done.back(), each.total);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/draw/RecordingCanvas.h"
+#include "music/dialogs/MusicStavesPresenter.h"
 #include "music/layout/LayoutCheck.h"
 #include "music/layout/MusicPainter.h"
 #include "music/document/MDIChildMuzInitProps.h"
@@ -6,6 +7,8 @@
 #include "tests/support/NullCanvas.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -292,5 +295,130 @@ TEST_F(MusicPainter, BarsFartherOutThanAPaintPlacesLieTogetherAtTheFarthestPlace
             EXPECT_LE(note->GetTouchRight() - left, Farthest + 30);
         }
         EXPECT_GE(notes.back()->GetTouchLeft() - left, Farthest);
+    }
+}
+
+namespace {
+
+// A paint of the bars alone, drawn as far as shown and seen from left: what
+// reached the rectangle shown, what else was drawn, and where every symbol
+// of the bar can be touched.
+struct PartsDrawn {
+    int32_t end = 0;
+    std::vector<TRecordingCanvas::TCall> reaching;
+    size_t elsewhere = 0;
+    std::vector<std::tuple<bool, int32_t, int32_t>> touches;
+};
+
+// The x range a call can colour, its pen's width around it.
+std::pair<int32_t, int32_t> DrawnAcross(const TRecordingCanvas::TCall& call)
+{
+    int32_t left = call.Rect.Left;
+    int32_t right = call.Rect.Right;
+    if (!call.Points.empty()) {
+        left = right = call.Points.front().X;
+        for (const TCanvasPoint& point : call.Points) {
+            left = std::min(left, point.X);
+            right = std::max(right, point.X + 1);
+        }
+    }
+    if (call.Op == Op::TextOut)
+        right += 16 * static_cast<int32_t>(call.Text.size());
+    return {left - call.Pen.Width, right + call.Pen.Width};
+}
+
+bool SameDrawing(const TRecordingCanvas::TCall& a, const TRecordingCanvas::TCall& b)
+{
+    return a.Op == b.Op && a.Rect == b.Rect && a.Points == b.Points && a.Text == b.Text && a.Number == b.Number &&
+           a.Rule == b.Rule && a.Pen == b.Pen && a.Brush == b.Brush && a.Font == b.Font;
+}
+
+struct RestsPainter : MusicPainter {
+    TSinglePartMuz* bar = nullptr;
+    const TXTouchMuzSymbol* selected = nullptr;
+
+    PartsDrawn PaintParts(const TCanvasRect& shown, int32_t left)
+    {
+        canvas.Clear();
+        TMusicPaintPass pass(muz, left, 0);
+        pass.StartDrawStaves();
+        PartsDrawn drawn;
+        drawn.end = pass.PaintParts(canvas, shown, selected);
+        for (const auto& call : canvas.Calls()) {
+            const auto [from, to] = DrawnAcross(call);
+            if (from < shown.Right && to > shown.Left)
+                drawn.reaching.push_back(call);
+            else
+                ++drawn.elsewhere;
+        }
+        for (TStaveSymbol* symbol = bar->GetSymbols(); symbol; symbol = symbol->GetNext())
+            drawn.touches.emplace_back(symbol->IsTouchValid(), symbol->GetTouchLeft(), symbol->GetTouchRight());
+        return drawn;
+    }
+    TRest* RestWith(double position, uint8_t length, int32_t points, TNoteStave* on)
+    {
+        TRest* rest = Rest(bar, position, length, on);
+        rest->SetPoints(points);
+        return rest;
+    }
+};
+
+} // namespace
+
+// Deleting a note group fills its stave with rests, one a measure, however
+// far the stave's last note lies. A window shows a few of them: the paint
+// draws those and passes the others with the room their drawing takes, so
+// that what is shown and where every rest is touched stay as if all were
+// drawn, from the start, the middle and the end of the music.
+TEST_F(RestsPainter, RestsOutOfSightTakeTheirRoomWithoutBeingDrawn)
+{
+    constexpr double Far = 3000;
+    SetRoot(Bar(&bar));
+    Note(bar, 0.0, clefKindG);
+    Note(bar, Far, clefKindG);
+    TMusicStavesPresenter staves;
+    staves.SetUnitMuz(&unit);
+    staves.AppendGroup();
+    Note(bar, 2.0, clefKindG + 2, 4, stave, staves.GetNoteGroup());
+    staves.DeleteGroup();
+    ASSERT_EQ(stave->CountNoteGroups(), 1);
+    // A second stave with dotted and flagged rests in one measure.
+    TNoteStave* lower = AddStave();
+    TRest* dotted = RestWith(1500.0, 2, 1, lower);
+    RestWith(1500.75, 8, 0, lower);
+    RestWith(1500.875, 16, 1, lower);
+    RestWith(1500.96875, 32, 0, lower);
+    int32_t rests = 0;
+    for (TStaveSymbol* symbol = bar->GetSymbols(); symbol; symbol = symbol->GetNext())
+        if (symbol->IsRest() && symbol->GetNoteStave() == stave) {
+            ++rests;
+            if (symbol->GetPosition() == 1000.0)
+                selected = symbol;
+        }
+    ASSERT_GE(rests, static_cast<int32_t>(Far) - 1);
+    ASSERT_NE(selected, nullptr);
+
+    constexpr TCanvasRect All{INT32_MIN / 2, 0, INT32_MAX / 2, 1000};
+    const int32_t end = PaintParts(All, 0).end;
+    const int32_t middle = dotted->GetTouchLeft();
+    for (int32_t left : {0, Clip.Right / 2 - middle, Clip.Right - 100 - end}) {
+        SCOPED_TRACE(left);
+        const PartsDrawn whole = PaintParts(All, left);
+        const PartsDrawn shown = PaintParts(Clip, left);
+        EXPECT_EQ(shown.end, whole.end);
+        EXPECT_TRUE(shown.touches == whole.touches);
+        PartsDrawn seen = whole;
+        seen.reaching.clear();
+        for (const auto& call : whole.reaching) {
+            const auto [from, to] = DrawnAcross(call);
+            if (from < Clip.Right && to > Clip.Left)
+                seen.reaching.push_back(call);
+        }
+        ASSERT_EQ(shown.reaching.size(), seen.reaching.size());
+        for (size_t i = 0; i < seen.reaching.size(); ++i)
+            EXPECT_TRUE(SameDrawing(shown.reaching[i], seen.reaching[i])) << i;
+        // Of what lies out of sight only the bar's opening, the notes'
+        // measures and the closing bar are drawn.
+        EXPECT_LT(shown.elsewhere, shown.reaching.size());
     }
 }

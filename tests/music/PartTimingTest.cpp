@@ -31,7 +31,7 @@ struct PartTiming : MusicTree {
         TPartWalkValues values;
         values.Time = time;
         StopFlag stop = 0;
-        const bool ok = RenderNotes(part, &stop, values, limits, 1.0, muz.Tempo.GetValue(), 1, message);
+        const bool ok = RenderNotes(part, &stop, values, limits, 1.0, {}, muz.Tempo.GetValue(), 1, message);
         rendered = values;
         muz.SetTargetSound(nullptr);
         return ok;
@@ -83,7 +83,7 @@ TEST_F(PartTiming, ABarLastsItsLengthTimesTheTempoAndTheFactorsDivideIt)
         TPartWalkValues values;
         m.SetTargetSound(RecordingPlayers::Silent(MonoSound(22050, 2), 5.0));
         StopFlag stop = 0;
-        ASSERT_TRUE(RenderNotes(*m.GetStartPartMuz(), &stop, values, {}, 1.0, 2.0, 1, message)) << message;
+        ASSERT_TRUE(RenderNotes(*m.GetStartPartMuz(), &stop, values, {}, 1.0, {}, 2.0, 1, message)) << message;
         m.SetTargetSound(nullptr);
         EXPECT_DOUBLE_EQ(values.Time, c.barSeconds);
         EXPECT_DOUBLE_EQ(values.Position, 1.0);

@@ -2,6 +2,8 @@
 #include "platform/WorkProgress.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Watches long work as the progress window does, and asks for a stop as the
 // user would press Stop: at its stopAt-th call (never with 0). Installs itself
@@ -17,12 +19,15 @@ public:
     {
         lastDone = done;
         lastTotal = total;
+        seen.emplace_back(done, total);
         return ++calls == stopAt;
     }
 
     int calls = 0;
     int64_t lastDone = 0;
     int64_t lastTotal = 0;
+    // Done and total of every call, in order.
+    std::vector<std::pair<int64_t, int64_t>> seen;
 
 private:
     int stopAt;
