@@ -19,12 +19,16 @@
 
 namespace {
 
-// The text with every value written "-0" written "0".
+// The text with every value written "-0" written "0"; names stay as they are.
 std::string Settled(std::string text)
 {
-    for (const char* negative : {">-0 ", ">-0<"}) {
-        for (size_t at = text.find(negative); at != std::string::npos; at = text.find(negative, at))
-            text.erase(at + 1, 1);
+    for (const char* value : {"BalanceFactor", "BasicFreq", "FreqFactor", "FreqUp", "ResFactor", "VolumeFactor"}) {
+        const std::string negative = "<" + std::string(value) + ">-0";
+        for (size_t at = text.find(negative); at != std::string::npos; at = text.find(negative, at + 1)) {
+            const char next = at + negative.size() < text.size() ? text[at + negative.size()] : '\0';
+            if (next == ' ' || next == '<')
+                text.erase(at + negative.size() - 2, 1);
+        }
     }
     return text;
 }
