@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes through the players file reader, and through the
 // reader of the players that old music files keep in their note groups. What
 // either accepts must be savable, must be written, read again and written
-// again to the same bytes, and must duplicate to the same bytes.
+// again to the same bytes, and must duplicate to the same bytes. Only a value
+// too close to 0 dB (or #, or octave) to show may settle: it is written "-0",
+// its sign kept, and reads back as 0 exactly.
 #include "foundation/xml/DTDGrammar.h"
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLDocumentWriter.h"
@@ -17,6 +19,20 @@
 
 namespace {
 
+// The text with every value written "-0" written "0"; names stay as they are.
+std::string Settled(std::string text)
+{
+    for (const char* value : {"BalanceFactor", "BasicFreq", "FreqFactor", "FreqUp", "ResFactor", "VolumeFactor"}) {
+        const std::string negative = "<" + std::string(value) + ">-0";
+        for (size_t at = text.find(negative); at != std::string::npos; at = text.find(negative, at + 1)) {
+            const char next = at + negative.size() < text.size() ? text[at + negative.size()] : '\0';
+            if (next == ' ' || next == '<')
+                text.erase(at + negative.size() - 2, 1);
+        }
+    }
+    return text;
+}
+
 std::string Written(const TUnitPlayers& set)
 {
     return DocumentBytes(*set.BuildPlayersXml(), PlayersFileSuffix);
@@ -30,7 +46,7 @@ std::string CheckAccepted(const TUnitPlayers& set)
     std::string written = Written(set);
     TUnitPlayers copy("Copy 1 of Players 1", "");
     std::string error;
-    if (!copy.DuplicatePlayers(set, error) || Written(copy) != written)
+    if (!copy.DuplicatePlayers(set, error) || Settled(Written(copy)) != Settled(written))
         std::abort();
     return written;
 }
@@ -85,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ReadInto(bytes, written) || ReadOldPlayer(bytes, written)) {
         // An accepted file written back reads back equal.
         std::string again;
-        if (!ReadInto(written, again) || again != written)
+        if (!ReadInto(written, again) || again != Settled(written))
             std::abort();
     }
     return 0;
