@@ -72,6 +72,21 @@ void BM_LayOutOnly(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * notes);
 }
 
+// Paints the music on the Qt canvas from its start (state.range(0) 0) or
+// scrolled to its end (1).
+void PaintFromStartOrEnd(benchmark::State& state, TMuzData& music)
+{
+    NullCanvas nothing;
+    const int32_t end = TMusicPaintPass(music, 0, 0).Paint(nothing, Clip, nullptr);
+    const int32_t left = state.range(0) ? Clip.Right - 100 - end : 0;
+    QImage image(Clip.Right, Clip.Bottom, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        benchmark::DoNotOptimize(TMusicPaintPass(music, left, 0).Paint(canvas, Clip, nullptr));
+    }
+}
+
 // One stave, one bar of measures of a 64th holding a quarter at its start and
 // a 64th at the farthest position a file holds: 6.4 million empty measures
 // between, painted on the Qt canvas from the music's start (0) and scrolled
@@ -89,15 +104,7 @@ void BM_FarthestNoteOnQtCanvas(benchmark::State& state)
         bar->InsertSymbol(std::make_unique<TMuzNote>(&music, group, length, 0, position, 0, stave, noteShiftNormal,
                                                      sool, 0, noteArtNormal, bar.get(), drawStickAuto));
     music.SetRootChild(std::move(bar));
-    NullCanvas nothing;
-    const int32_t end = TMusicPaintPass(music, 0, 0).Paint(nothing, Clip, nullptr);
-    const int32_t left = state.range(0) ? Clip.Right - 100 - end : 0;
-    QImage image(Clip.Right, Clip.Bottom, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        TQtCanvas canvas(painter);
-        benchmark::DoNotOptimize(TMusicPaintPass(music, left, 0).Paint(canvas, Clip, nullptr));
-    }
+    PaintFromStartOrEnd(state, music);
 }
 
 // A note at the start and one at the farthest position, in bars of 4/4
@@ -123,15 +130,7 @@ void BM_FarthestNoteAfterRestsOnQtCanvas(benchmark::State& state)
     int64_t symbols = 0;
     for (TStaveSymbol* s = static_cast<TSinglePartMuz*>(music.GetRootChild())->GetSymbols(); s; s = s->GetNext())
         ++symbols;
-    NullCanvas nothing;
-    const int32_t end = TMusicPaintPass(music, 0, 0).Paint(nothing, Clip, nullptr);
-    const int32_t left = state.range(0) ? Clip.Right - 100 - end : 0;
-    QImage image(Clip.Right, Clip.Bottom, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        TQtCanvas canvas(painter);
-        benchmark::DoNotOptimize(TMusicPaintPass(music, left, 0).Paint(canvas, Clip, nullptr));
-    }
+    PaintFromStartOrEnd(state, music);
     state.counters["symbols"] = static_cast<double>(symbols);
 }
 
