@@ -25,8 +25,8 @@
 #include "shell/gui/MainFormPlayers.h"
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/MainFormSplitMerge.h"
-#include "shell/gui/MinimisedBarDoubleClick.h"
 #include "shell/gui/ModelessDialogsQt.h"
+#include "shell/gui/workarounds/MinimisedBarDoubleClick.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
@@ -115,6 +115,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
+    // Clicks on the area's windows answered as the user meant them: each
+    // work-around (shell/gui/workarounds) names what it answers.
     KeepDoubleClicksOnMinimisedBars(*mdiArea);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);

@@ -1,4 +1,4 @@
-#include "shell/gui/MinimisedBarDoubleClick.h"
+#include "shell/gui/workarounds/MinimisedBarDoubleClick.h"
 
 #include <QApplication>
 #include <QGuiApplication>
