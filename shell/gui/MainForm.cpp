@@ -27,6 +27,7 @@
 #include "shell/gui/MainFormSplitMerge.h"
 #include "shell/gui/ModelessDialogsQt.h"
 #include "shell/gui/workarounds/MinimisedBarDoubleClick.h"
+#include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
@@ -118,6 +119,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     // Clicks on the area's windows answered as the user meant them: each
     // work-around (shell/gui/workarounds) names what it answers.
     KeepDoubleClicksOnMinimisedBars(*mdiArea);
+    KeepTitleBarButtonsAtFirstClick(*mdiArea);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);
     players = std::make_unique<TMainFormPlayers>(*this);

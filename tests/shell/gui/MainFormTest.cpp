@@ -37,6 +37,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPointer>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -555,6 +557,105 @@ TEST_F(MainFormTest, ADoubleClickOnAMinimisedBarRestoresItWhateverKindWasActive)
         ASSERT_TRUE(active->close());
         ASSERT_TRUE(minimised->close());
         QApplication::processEvents();
+    }
+}
+
+namespace {
+
+// The middle of a title-bar button as the style draws it, in the window's own
+// coordinates; the bar's label for SC_TitleBarLabel.
+QPoint TitleBarPart(const QMdiSubWindow& window, QStyle::SubControl part)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = static_cast<int>(window.windowState());
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(0, 0, window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+    return window.style()->subControlRect(QStyle::CC_TitleBar, &option, part, &window).center();
+}
+
+} // namespace
+
+// One click on a title-bar button of an inactive window acts, wherever the
+// pointer went before: across that window's title or its edge, then away
+// from it, and straight onto the button, as a user goes back to a window
+// after looking at it. The pointer moves as the window system's does.
+TEST_F(MainFormTest, ATitleBarButtonActsAtTheFirstClickWhereverThePointerCameFrom)
+{
+    enum class Start { Normal, Minimised };
+    enum class Effect { Minimised, Maximised, Normal, Closed };
+    const struct {
+        const char* what;
+        Start start;
+        QStyle::SubControl button;
+        Effect effect;
+    } buttons[] = {
+        {"minimise", Start::Normal, QStyle::SC_TitleBarMinButton, Effect::Minimised},
+        {"maximise", Start::Normal, QStyle::SC_TitleBarMaxButton, Effect::Maximised},
+        {"close", Start::Normal, QStyle::SC_TitleBarCloseButton, Effect::Closed},
+    };
+    enum class Route { Straight, AcrossTheTitle, AcrossTheEdge };
+    const struct {
+        const char* what;
+        Route route;
+    } routes[] = {
+        {"straight from the empty area", Route::Straight},
+        {"across its title, then away", Route::AcrossTheTitle},
+        {"across its left edge, then away", Route::AcrossTheEdge},
+    };
+    QWindow* main = form.windowHandle();
+    QMdiArea* area = form.MdiArea();
+    for (const auto& b : buttons) {
+        for (const auto& r : routes) {
+            // A minimised bar has no edge to resize by.
+            if (b.start == Start::Minimised && r.route == Route::AcrossTheEdge)
+                continue;
+            SCOPED_TRACE(std::string(b.what) + ", the pointer " + r.what);
+            QPointer<TStandInWindow> target = Open(documentKindFactory, "Target");
+            target->setGeometry(10, 10, 300, 200);
+            if (b.start == Start::Minimised)
+                target->showMinimized();
+            TStandInWindow* active = Open(documentKindWave, "Active");
+            active->setGeometry(340, 10, 300, 200);
+            QApplication::processEvents();
+            ASSERT_EQ(form.ActiveChild(), active);
+            const auto onMain = [&](const QWidget& widget, QPoint at) {
+                return main->mapFromGlobal(widget.mapToGlobal(at));
+            };
+            const QPoint away = onMain(*area->viewport(), QPoint(area->viewport()->width() - 20, 40));
+            ASSERT_EQ(form.childAt(away), area->viewport()) << "the empty area is not empty";
+            QTest::mouseMove(main, away);
+            if (r.route == Route::AcrossTheTitle)
+                QTest::mouseMove(main, onMain(*target, TitleBarPart(*target, QStyle::SC_TitleBarLabel)));
+            if (r.route == Route::AcrossTheEdge)
+                QTest::mouseMove(main, onMain(*target, QPoint(1, target->height() / 2)));
+            QTest::mouseMove(main, away);
+            const QPoint button = onMain(*target, TitleBarPart(*target, b.button));
+            QTest::mouseMove(main, button);
+            QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, button);
+            QApplication::processEvents();
+            switch (b.effect) {
+            case Effect::Minimised:
+                EXPECT_TRUE(target->isMinimized());
+                break;
+            case Effect::Maximised:
+                EXPECT_TRUE(target->isMaximized());
+                break;
+            case Effect::Normal:
+                EXPECT_FALSE(target->isMinimized());
+                EXPECT_FALSE(target->isMaximized());
+                break;
+            case Effect::Closed:
+                EXPECT_TRUE(target.isNull() || target->IsClosing());
+                break;
+            }
+            ASSERT_TRUE(active->close());
+            if (target) {
+                ASSERT_TRUE(target->close());
+            }
+            QApplication::processEvents();
+        }
     }
 }
 
