@@ -26,7 +26,7 @@
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/MainFormSplitMerge.h"
 #include "shell/gui/ModelessDialogsQt.h"
-#include "shell/gui/workarounds/MinimisedBarDoubleClick.h"
+#include "shell/gui/workarounds/MinimisedBarClicks.h"
 #include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
@@ -118,7 +118,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     setCentralWidget(mdiArea);
     // Clicks on the area's windows answered as the user meant them: each
     // work-around (shell/gui/workarounds) names what it answers.
-    KeepDoubleClicksOnMinimisedBars(*mdiArea);
+    KeepClicksOnMinimisedBars(*mdiArea);
     KeepTitleBarButtonsAtFirstClick(*mdiArea);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);

@@ -580,7 +580,10 @@ QPoint TitleBarPart(const QMdiSubWindow& window, QStyle::SubControl part)
 // One click on a title-bar button of an inactive window acts, wherever the
 // pointer went before: across that window's title or its edge, then away
 // from it, and straight onto the button, as a user goes back to a window
-// after looking at it. The pointer moves as the window system's does.
+// after looking at it. The window is a factory, a wave active: the press on
+// a minimised factory's bar activates it, and its kind's tool bars move the
+// bar from under the pointer before the release. The pointer moves as the
+// window system's does.
 TEST_F(MainFormTest, ATitleBarButtonActsAtTheFirstClickWhereverThePointerCameFrom)
 {
     enum class Start { Normal, Minimised };
@@ -594,6 +597,8 @@ TEST_F(MainFormTest, ATitleBarButtonActsAtTheFirstClickWhereverThePointerCameFro
         {"minimise", Start::Normal, QStyle::SC_TitleBarMinButton, Effect::Minimised},
         {"maximise", Start::Normal, QStyle::SC_TitleBarMaxButton, Effect::Maximised},
         {"close", Start::Normal, QStyle::SC_TitleBarCloseButton, Effect::Closed},
+        {"restore on a minimised bar", Start::Minimised, QStyle::SC_TitleBarNormalButton, Effect::Normal},
+        {"close on a minimised bar", Start::Minimised, QStyle::SC_TitleBarCloseButton, Effect::Closed},
     };
     enum class Route { Straight, AcrossTheTitle, AcrossTheEdge };
     const struct {
