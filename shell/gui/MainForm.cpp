@@ -40,6 +40,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -354,10 +355,7 @@ void TMainForm::InstallHandlers()
     SetActionHandler(A::WindowCascade, [this] { CascadeWindows(*mdiArea); });
     SetActionHandler(A::WindowTileHorizontal, [this] { TileWindows(true); });
     SetActionHandler(A::WindowTileVertical, [this] { TileWindows(false); });
-    SetActionHandler(A::WindowMinimizeAll, [this] {
-        for (QMdiSubWindow* window : mdiArea->subWindowList())
-            window->showMinimized();
-    });
+    SetActionHandler(A::WindowMinimizeAll, [this] { MinimizeAllWindows(); });
     SetActionHandler(A::WindowArrangeAll, [this] { mdiArea->tileSubWindows(); });
 
     SetActionHandler(A::Undo, [this] { TheUndo.Undo(); });
@@ -409,6 +407,23 @@ void TMainForm::SetModelessDialogs(std::unique_ptr<TModelessDialogs> dialogs)
 {
     if (dialogs)
         TheModelessDialogs = std::move(dialogs);
+}
+
+void TMainForm::MinimizeAllWindows()
+{
+    // The area makes each window it minimises the active one: the active one
+    // goes last, and on the way no other kind's menus and tool bars come.
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    {
+        const QSignalBlocker quiet(mdiArea);
+        for (QMdiSubWindow* window : mdiArea->subWindowList())
+            if (window != active)
+                window->showMinimized();
+        if (active)
+            active->showMinimized();
+    }
+    if (active)
+        mdiArea->setActiveSubWindow(active);
 }
 
 void TMainForm::TileWindows(bool horizontally)

@@ -259,6 +259,8 @@ private:
     void ApplyShortcutTexts();
     void ShowDialogToggle(ActionId id, int kind);
     void TileWindows(bool horizontally);
+    // Minimises every document window; the one active stays active.
+    void MinimizeAllWindows();
     void FillWindowList(QMenu* menu);
 
     // Own fields, in the order they were always kept.

@@ -437,13 +437,19 @@ TEST_F(MainFormTest, MenusFollowTheKindAndRebuildOnlyOnChange)
 }
 
 // Alt+W opens the Window menu and Minimize All's letter, which no other item
-// of the menu has, minimises every window.
-TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindow)
+// of the menu has, minimises every window. The window that was active stays
+// active, with its kind's menus, whatever its place in the list.
+TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindowTheActiveOneStaysActive)
 {
+    TStandInWindow* factory = Open(documentKindFactory, "Factory 1");
+    Open(documentKindMusic, "Music 1");
     Open(documentKindWave, "Wave 1");
-    TStandInWindow* music = Open(documentKindMusic, "Music 1");
-    form.MdiArea()->setActiveSubWindow(music);
+    form.MdiArea()->setActiveSubWindow(factory);
     QApplication::processEvents();
+    std::vector<std::string> activated;
+    QObject::connect(form.MdiArea(), &QMdiArea::subWindowActivated, &form, [&activated](QMdiSubWindow* window) {
+        activated.push_back(window ? window->windowTitle().toStdString() : "none");
+    });
     QMenu* windows = form.Menu("MenuWindow");
     QAction* minimize = nullptr;
     for (QAction* item : windows->actions())
@@ -459,6 +465,13 @@ TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindow)
         const QList<QMdiSubWindow*> all = form.MdiArea()->subWindowList();
         return std::all_of(all.begin(), all.end(), [](QMdiSubWindow* window) { return window->isMinimized(); });
     }));
+    QApplication::processEvents();
+    EXPECT_EQ(form.ActiveChild(), factory);
+    EXPECT_EQ(form.MdiArea()->activeSubWindow(), factory);
+    EXPECT_TRUE(MenuShown("MenuFactory"));
+    EXPECT_FALSE(MenuShown("MenuEdit"));
+    // No other window, and so no other kind, came and went on the way.
+    EXPECT_EQ(activated, std::vector<std::string>{}) << ::testing::PrintToString(activated);
 }
 
 // The first picture of the main window after a window of another kind is
