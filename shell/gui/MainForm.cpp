@@ -40,6 +40,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -288,9 +289,21 @@ void TMainForm::FillWindowList(QMenu* menu)
         QAction* item = menu->addAction(QString("&%1 %2").arg(n++).arg(window->windowTitle()));
         item->setCheckable(true);
         item->setChecked(window == mdiArea->currentSubWindow());
-        connect(item, &QAction::triggered, this, [this, window] { mdiArea->setActiveSubWindow(window); });
+        connect(item, &QAction::triggered, this, [this, chosen = QPointer<QMdiSubWindow>(window)] {
+            if (chosen)
+                ShowFromWindowList(chosen);
+        });
         windowListItems.push_back(item);
     }
+}
+
+void TMainForm::ShowFromWindowList(QMdiSubWindow* window)
+{
+    // As a double-click on its bar brings it: to its normal place, or, where
+    // the others are maximised, maximised by the area.
+    if (window->isMinimized())
+        window->showNormal();
+    mdiArea->setActiveSubWindow(window);
 }
 
 void TMainForm::CreateToolBars()

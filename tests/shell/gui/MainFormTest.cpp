@@ -474,6 +474,59 @@ TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindowTheActiveOneSta
     EXPECT_EQ(activated, std::vector<std::string>{}) << ::testing::PrintToString(activated);
 }
 
+// Window > N brings the window back from minimised and activates it: to its
+// normal place, or maximised where the others are, as a double-click on its
+// bar does.
+TEST_F(MainFormTest, TheWindowListBringsAMinimisedWindowBack)
+{
+    const struct {
+        const char* what;
+        bool othersMaximised;
+        bool fixedSize;
+        bool maximised; // how it comes back
+    } cases[] = {
+        {"the others normal", false, false, false},
+        {"the others maximised", true, false, true},
+    };
+    QMenu* windows = form.Menu("MenuWindow");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStandInWindow* chosen = Open(documentKindFactory, "Chosen");
+        chosen->setGeometry(30, 20, 320, 200);
+        if (c.fixedSize)
+            chosen->setFixedSize(320, 200);
+        chosen->showMinimized();
+        TStandInWindow* other = Open(documentKindMusic, "Other");
+        if (c.othersMaximised)
+            other->showMaximized();
+        form.MdiArea()->setActiveSubWindow(other);
+        QApplication::processEvents();
+        ASSERT_EQ(form.ActiveChild(), other);
+        ASSERT_TRUE(chosen->isMinimized());
+        // Its number in the list, as the user picks it.
+        Press(Qt::Key_W, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([windows] { return QApplication::activePopupWidget() == windows; }));
+        QAction* item = nullptr;
+        for (QAction* each : windows->actions())
+            if (each->text().endsWith(" Chosen"))
+                item = each;
+        ASSERT_NE(item, nullptr);
+        QTest::keyClick(windows, QKeySequence::mnemonic(item->text())[0].key());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        QApplication::processEvents();
+        EXPECT_FALSE(chosen->isMinimized());
+        EXPECT_EQ(chosen->isMaximized(), c.maximised);
+        if (!c.maximised) {
+            EXPECT_EQ(chosen->geometry(), QRect(30, 20, 320, 200));
+        }
+        EXPECT_EQ(form.ActiveChild(), chosen);
+        EXPECT_TRUE(MenuShown("MenuFactory"));
+        ASSERT_TRUE(other->close());
+        ASSERT_TRUE(chosen->close());
+        QApplication::processEvents();
+    }
+}
+
 // The first picture of the main window after a window of another kind is
 // activated, however the user activates it, already has that kind's menus and
 // tool bars: a compositing window manager may drop a second picture that
