@@ -476,7 +476,7 @@ TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindowTheActiveOneSta
 
 // Window > N brings the window back from minimised and activates it: to its
 // normal place, or maximised where the others are, as a double-click on its
-// bar does.
+// bar does; one of fixed size comes back normal.
 TEST_F(MainFormTest, TheWindowListBringsAMinimisedWindowBack)
 {
     const struct {
@@ -487,6 +487,7 @@ TEST_F(MainFormTest, TheWindowListBringsAMinimisedWindowBack)
     } cases[] = {
         {"the others normal", false, false, false},
         {"the others maximised", true, false, true},
+        {"of fixed size, the others maximised", true, true, false},
     };
     QMenu* windows = form.Menu("MenuWindow");
     for (const auto& c : cases) {
