@@ -382,11 +382,30 @@ TPlayersRefresh TPlayersPresenter::FieldEdited(TPlayersField field)
 
 bool TPlayersPresenter::FieldExit(TPlayersField field, const std::string& text)
 {
-    if (IsUpdating() || !EditChanged || !UnitPlayers)
+    if (IsUpdating() || (!EditChanged && field != Refused) || !UnitPlayers)
         return true;
     // Cleared first: the refusal's message box must not see the flag again.
     EditChanged = false;
     UnitPlayers->SetModified();
+    const bool taken = Commit(field, text);
+    if (!taken)
+        Refused = field;
+    else if (field == Refused)
+        Refused = F::Count;
+    return taken;
+}
+
+void TPlayersPresenter::FieldsShown(TPlayersRefresh refresh)
+{
+    const TPlayersRefresh showing = Refused == F::NamePlayer ? TPlayersRefresh::PlayerControls
+                                    : Refused == F::Balance  ? TPlayersRefresh::BalanceGroup
+                                                             : TPlayersRefresh::PartFields;
+    if (refresh >= showing)
+        Refused = F::Count;
+}
+
+bool TPlayersPresenter::Commit(TPlayersField field, const std::string& text)
+{
     if (field == F::NamePlayer)
         return CommitName(text);
     TOnePlayer* part = Part();

@@ -116,9 +116,13 @@ public:
     TPlayersRefresh FieldEdited(TPlayersField field);
     // Leaving a field commits what was typed. False when the value was
     // refused (the message is shown): the old value stays and the field
-    // takes the focus back.
+    // takes the focus back. A field refused is refused again when left
+    // without typing, as long as it shows what was refused.
     bool FieldExit(TPlayersField field, const std::string& text);
     bool HasPendingEdit() const { return EditChanged; }
+    // The window showed the set's values anew in the fields of the refresh:
+    // a refused text there is gone.
+    void FieldsShown(TPlayersRefresh refresh);
     TPlayersRefresh BalanceClicked(bool checked);
     TPlayersRefresh TimeDiffClicked(bool checked);
     TPlayersRefresh VolDiffClicked(int item);
@@ -130,9 +134,13 @@ private:
     // difference Volume unless another is given.
     void SwitchBalanceOn(uint8_t volDiff = 1);
     TPlayersRefresh Changed(TPlayersRefresh refresh);
+    // The field's text into the set; false when refused, the message shown.
+    bool Commit(TPlayersField field, const std::string& text);
     bool CommitName(const std::string& text);
 
     TUnitPlayers* UnitPlayers;
     int UpdateCount = 0;
     bool EditChanged = false;
+    // The field whose text was refused when last left; Count for none.
+    TPlayersField Refused = TPlayersField::Count;
 };

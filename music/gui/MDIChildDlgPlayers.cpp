@@ -365,6 +365,7 @@ void TMDIChildDlgPlayers::Apply(TPlayersRefresh refresh)
     }
     if (refresh >= Refresh::BalanceSwitches)
         ShowBalance(view, refresh >= Refresh::BalanceGroup);
+    presenter.FieldsShown(refresh);
     presenter.EndUpdate();
 }
 

@@ -25,8 +25,9 @@
 #include "shell/gui/MainFormPlayers.h"
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/MainFormSplitMerge.h"
-#include "shell/gui/MinimisedBarDoubleClick.h"
 #include "shell/gui/ModelessDialogsQt.h"
+#include "shell/gui/workarounds/MinimisedBarClicks.h"
+#include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
@@ -39,6 +40,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -115,7 +118,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
-    KeepDoubleClicksOnMinimisedBars(*mdiArea);
+    // Clicks on the area's windows answered as the user meant them: each
+    // work-around (shell/gui/workarounds) names what it answers.
+    KeepClicksOnMinimisedBars(*mdiArea);
+    KeepTitleBarButtonsAtFirstClick(*mdiArea);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);
     players = std::make_unique<TMainFormPlayers>(*this);
@@ -283,9 +289,21 @@ void TMainForm::FillWindowList(QMenu* menu)
         QAction* item = menu->addAction(QString("&%1 %2").arg(n++).arg(window->windowTitle()));
         item->setCheckable(true);
         item->setChecked(window == mdiArea->currentSubWindow());
-        connect(item, &QAction::triggered, this, [this, window] { mdiArea->setActiveSubWindow(window); });
+        connect(item, &QAction::triggered, this, [this, chosen = QPointer<QMdiSubWindow>(window)] {
+            if (chosen)
+                ShowFromWindowList(chosen);
+        });
         windowListItems.push_back(item);
     }
+}
+
+void TMainForm::ShowFromWindowList(QMdiSubWindow* window)
+{
+    // As a double-click on its bar brings it: to its normal place, or, where
+    // the others are maximised, maximised by the area.
+    if (window->isMinimized())
+        window->showNormal();
+    mdiArea->setActiveSubWindow(window);
 }
 
 void TMainForm::CreateToolBars()
@@ -350,10 +368,7 @@ void TMainForm::InstallHandlers()
     SetActionHandler(A::WindowCascade, [this] { CascadeWindows(*mdiArea); });
     SetActionHandler(A::WindowTileHorizontal, [this] { TileWindows(true); });
     SetActionHandler(A::WindowTileVertical, [this] { TileWindows(false); });
-    SetActionHandler(A::WindowMinimizeAll, [this] {
-        for (QMdiSubWindow* window : mdiArea->subWindowList())
-            window->showMinimized();
-    });
+    SetActionHandler(A::WindowMinimizeAll, [this] { MinimizeAllWindows(); });
     SetActionHandler(A::WindowArrangeAll, [this] { mdiArea->tileSubWindows(); });
 
     SetActionHandler(A::Undo, [this] { TheUndo.Undo(); });
@@ -405,6 +420,23 @@ void TMainForm::SetModelessDialogs(std::unique_ptr<TModelessDialogs> dialogs)
 {
     if (dialogs)
         TheModelessDialogs = std::move(dialogs);
+}
+
+void TMainForm::MinimizeAllWindows()
+{
+    // The area makes each window it minimises the active one: the active one
+    // goes last, and on the way no other kind's menus and tool bars come.
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    {
+        const QSignalBlocker quiet(mdiArea);
+        for (QMdiSubWindow* window : mdiArea->subWindowList())
+            if (window != active)
+                window->showMinimized();
+        if (active)
+            active->showMinimized();
+    }
+    if (active)
+        mdiArea->setActiveSubWindow(active);
 }
 
 void TMainForm::TileWindows(bool horizontally)

@@ -21,6 +21,7 @@
 
 class QKeyEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -259,7 +260,11 @@ private:
     void ApplyShortcutTexts();
     void ShowDialogToggle(ActionId id, int kind);
     void TileWindows(bool horizontally);
+    // Minimises every document window; the one active stays active.
+    void MinimizeAllWindows();
     void FillWindowList(QMenu* menu);
+    // The window chosen from the window list: back from minimised, and active.
+    void ShowFromWindowList(QMdiSubWindow* window);
 
     // Own fields, in the order they were always kept.
     TCommandStates states; // holds LastKind

@@ -243,6 +243,46 @@ TEST_F(PlayersPresenterTest, LeavingATypedFieldCommitsIt)
     EXPECT_EQ(Props().NotePlayerKind, notePlayerSimpleSampler);
 }
 
+// A field refused and left again without typing is refused again, as long as
+// it shows what was refused: another field left meanwhile does not end it,
+// an accepted text or the window showing the set's values there does.
+TEST_F(PlayersPresenterTest, ARefusedFieldIsRefusedAgainWhenLeftWithoutTyping)
+{
+    Players("AB");
+    EXPECT_FALSE(Type(F::NamePlayer, ""));
+    EXPECT_FALSE(presenter.FieldExit(F::NamePlayer, ""));
+    ASSERT_EQ(messages.Count(), 2u);
+    EXPECT_EQ(messages.Last().text, "In Name Player: Field should not be empty.");
+    EXPECT_TRUE(presenter.FieldExit(F::FreqFactor, "1"));
+    EXPECT_EQ(Props().FreqFactor.GetText(), "100 %");
+    EXPECT_FALSE(presenter.FieldExit(F::NamePlayer, "B"));
+    EXPECT_EQ(messages.Last().text, "In Name Player: Name already exists in the set of Players.");
+    EXPECT_EQ(set.GetCurrentPlayer()->GetName(), "A");
+    EXPECT_TRUE(presenter.FieldExit(F::NamePlayer, "Lead"));
+    EXPECT_EQ(set.GetCurrentPlayer()->GetName(), "Lead");
+    EXPECT_TRUE(presenter.FieldExit(F::NamePlayer, ""));
+    EXPECT_EQ(messages.Count(), 3u);
+
+    // Shown anew: by the refreshes that fill the field, not by the others.
+    EXPECT_FALSE(Type(F::VolumeFactor, "loud"));
+    presenter.FieldsShown(R::BalanceGroup);
+    EXPECT_FALSE(presenter.FieldExit(F::VolumeFactor, "loud"));
+    presenter.FieldsShown(R::PartFields);
+    EXPECT_TRUE(presenter.FieldExit(F::VolumeFactor, "50 %"));
+    EXPECT_FALSE(Type(F::Balance, "left"));
+    presenter.FieldsShown(R::BalanceSwitches);
+    EXPECT_FALSE(presenter.FieldExit(F::Balance, "left"));
+    presenter.FieldsShown(R::BalanceGroup);
+    EXPECT_TRUE(presenter.FieldExit(F::Balance, ""));
+    EXPECT_FALSE(Type(F::NamePlayer, ""));
+    presenter.FieldsShown(R::PartControls);
+    EXPECT_FALSE(presenter.FieldExit(F::NamePlayer, ""));
+    presenter.FieldsShown(R::PlayerControls);
+    EXPECT_TRUE(presenter.FieldExit(F::NamePlayer, "Lead"));
+    EXPECT_EQ(messages.Count(), 9u);
+    EXPECT_EQ(Props().VolumeFactor.GetText(), "50 %");
+}
+
 TEST_F(PlayersPresenterTest, NamesAreRefusedWhenTakenOrEmpty)
 {
     Players("AB");

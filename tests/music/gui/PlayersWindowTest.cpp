@@ -261,8 +261,9 @@ TEST_F(PlayersWindowTest, AConvertedSetClosesWithoutAQuestionAndHelpShowsItsTopi
 
 // Every field that can refuse its text, left with Tab as a user does, the
 // real box answered with OK: the set keeps its value, the field the text
-// typed, and the focus is back in the field.
-TEST_F(PlayersWindowTest, EveryRefusedFieldTakesTheFocusBack)
+// typed, and the focus is back in the field. Left again without typing, it
+// is refused again, until the window shows the set's values anew.
+TEST_F(PlayersWindowTest, EveryRefusedFieldTakesTheFocusBackAndIsRefusedAgainWhenLeftAgain)
 {
     Click(window->PlayerNavigator(), Nav::Append);
     struct Case {
@@ -279,6 +280,7 @@ TEST_F(PlayersWindowTest, EveryRefusedFieldTakesTheFocusBack)
         {F::FreqUp, -1, "up", "In Freq Up: "},
         {F::VolumeFactor, -1, "loud", "In Volume Factor: "},
         {F::Balance, -1, "left", "In Balance: "},
+        {F::Factory, notePlayerFactory, "", "In Name Factory: Field should not be empty."},
         {F::SOSSampleWave, notePlayerSimpleSampler, "", emptyWave},
         {F::SOSBasicFreq, notePlayerSimpleSampler, "low", "In Basic Frequency: "},
         {F::RSSampleWave, notePlayerResonantSampler, "", emptyWave},
@@ -302,14 +304,25 @@ TEST_F(PlayersWindowTest, EveryRefusedFieldTakesTheFocusBack)
             QTest::keyClicks(edit, c.text);
             // What the set holds once typing has switched the balance on.
             const std::string stored = window->Presenter().View().Text(c.field);
+            for (const char* leaving : {"first", "again, without typing"}) {
+                SCOPED_TRACE(std::string("left ") + leaving);
+                const size_t told = boxes.texts.size();
+                QTest::keyClick(edit, Qt::Key_Tab);
+                EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+                QApplication::processEvents();
+                ASSERT_EQ(boxes.texts.size(), told + 1);
+                EXPECT_EQ(boxes.texts.back().rfind(c.message, 0), 0u) << boxes.texts.back();
+                EXPECT_EQ(window->Presenter().View().Text(c.field), stored);
+                EXPECT_EQ(edit->text(), c.text);
+            }
+            // Shown anew (a click on the window does it), the field holds the
+            // set's value, and leaving it says nothing.
+            window->UpdateControls();
+            EXPECT_EQ(edit->text().toStdString(), stored);
             const size_t told = boxes.texts.size();
             QTest::keyClick(edit, Qt::Key_Tab);
-            EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
             QApplication::processEvents();
-            ASSERT_EQ(boxes.texts.size(), told + 1);
-            EXPECT_EQ(boxes.texts.back().rfind(c.message, 0), 0u) << boxes.texts.back();
-            EXPECT_EQ(window->Presenter().View().Text(c.field), stored);
-            EXPECT_EQ(edit->text(), c.text);
+            EXPECT_EQ(boxes.texts.size(), told);
         }
     }
 }

@@ -37,6 +37,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPointer>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -435,13 +437,19 @@ TEST_F(MainFormTest, MenusFollowTheKindAndRebuildOnlyOnChange)
 }
 
 // Alt+W opens the Window menu and Minimize All's letter, which no other item
-// of the menu has, minimises every window.
-TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindow)
+// of the menu has, minimises every window. The window that was active stays
+// active, with its kind's menus, whatever its place in the list.
+TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindowTheActiveOneStaysActive)
 {
+    TStandInWindow* factory = Open(documentKindFactory, "Factory 1");
+    Open(documentKindMusic, "Music 1");
     Open(documentKindWave, "Wave 1");
-    TStandInWindow* music = Open(documentKindMusic, "Music 1");
-    form.MdiArea()->setActiveSubWindow(music);
+    form.MdiArea()->setActiveSubWindow(factory);
     QApplication::processEvents();
+    std::vector<std::string> activated;
+    QObject::connect(form.MdiArea(), &QMdiArea::subWindowActivated, &form, [&activated](QMdiSubWindow* window) {
+        activated.push_back(window ? window->windowTitle().toStdString() : "none");
+    });
     QMenu* windows = form.Menu("MenuWindow");
     QAction* minimize = nullptr;
     for (QAction* item : windows->actions())
@@ -457,6 +465,67 @@ TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindow)
         const QList<QMdiSubWindow*> all = form.MdiArea()->subWindowList();
         return std::all_of(all.begin(), all.end(), [](QMdiSubWindow* window) { return window->isMinimized(); });
     }));
+    QApplication::processEvents();
+    EXPECT_EQ(form.ActiveChild(), factory);
+    EXPECT_EQ(form.MdiArea()->activeSubWindow(), factory);
+    EXPECT_TRUE(MenuShown("MenuFactory"));
+    EXPECT_FALSE(MenuShown("MenuEdit"));
+    // No other window, and so no other kind, came and went on the way.
+    EXPECT_EQ(activated, std::vector<std::string>{}) << ::testing::PrintToString(activated);
+}
+
+// Window > N brings the window back from minimised and activates it: to its
+// normal place, or maximised where the others are, as a double-click on its
+// bar does; one of fixed size comes back normal.
+TEST_F(MainFormTest, TheWindowListBringsAMinimisedWindowBack)
+{
+    const struct {
+        const char* what;
+        bool othersMaximised;
+        bool fixedSize;
+        bool maximised; // how it comes back
+    } cases[] = {
+        {"the others normal", false, false, false},
+        {"the others maximised", true, false, true},
+        {"of fixed size, the others maximised", true, true, false},
+    };
+    QMenu* windows = form.Menu("MenuWindow");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStandInWindow* chosen = Open(documentKindFactory, "Chosen");
+        chosen->setGeometry(30, 20, 320, 200);
+        if (c.fixedSize)
+            chosen->setFixedSize(320, 200);
+        chosen->showMinimized();
+        TStandInWindow* other = Open(documentKindMusic, "Other");
+        if (c.othersMaximised)
+            other->showMaximized();
+        form.MdiArea()->setActiveSubWindow(other);
+        QApplication::processEvents();
+        ASSERT_EQ(form.ActiveChild(), other);
+        ASSERT_TRUE(chosen->isMinimized());
+        // Its number in the list, as the user picks it.
+        Press(Qt::Key_W, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([windows] { return QApplication::activePopupWidget() == windows; }));
+        QAction* item = nullptr;
+        for (QAction* each : windows->actions())
+            if (each->text().endsWith(" Chosen"))
+                item = each;
+        ASSERT_NE(item, nullptr);
+        QTest::keyClick(windows, QKeySequence::mnemonic(item->text())[0].key());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        QApplication::processEvents();
+        EXPECT_FALSE(chosen->isMinimized());
+        EXPECT_EQ(chosen->isMaximized(), c.maximised);
+        if (!c.maximised) {
+            EXPECT_EQ(chosen->geometry(), QRect(30, 20, 320, 200));
+        }
+        EXPECT_EQ(form.ActiveChild(), chosen);
+        EXPECT_TRUE(MenuShown("MenuFactory"));
+        ASSERT_TRUE(other->close());
+        ASSERT_TRUE(chosen->close());
+        QApplication::processEvents();
+    }
 }
 
 // The first picture of the main window after a window of another kind is
@@ -555,6 +624,110 @@ TEST_F(MainFormTest, ADoubleClickOnAMinimisedBarRestoresItWhateverKindWasActive)
         ASSERT_TRUE(active->close());
         ASSERT_TRUE(minimised->close());
         QApplication::processEvents();
+    }
+}
+
+namespace {
+
+// The middle of a title-bar button as the style draws it, in the window's own
+// coordinates; the bar's label for SC_TitleBarLabel.
+QPoint TitleBarPart(const QMdiSubWindow& window, QStyle::SubControl part)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = static_cast<int>(window.windowState());
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(0, 0, window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+    return window.style()->subControlRect(QStyle::CC_TitleBar, &option, part, &window).center();
+}
+
+} // namespace
+
+// One click on a title-bar button of an inactive window acts, wherever the
+// pointer went before: across that window's title or its edge, then away
+// from it, and straight onto the button, as a user goes back to a window
+// after looking at it. The window is a factory, a wave active: the press on
+// a minimised factory's bar activates it, and its kind's tool bars move the
+// bar from under the pointer before the release. The pointer moves as the
+// window system's does.
+TEST_F(MainFormTest, ATitleBarButtonActsAtTheFirstClickWhereverThePointerCameFrom)
+{
+    enum class Start { Normal, Minimised };
+    enum class Effect { Minimised, Maximised, Normal, Closed };
+    const struct {
+        const char* what;
+        Start start;
+        QStyle::SubControl button;
+        Effect effect;
+    } buttons[] = {
+        {"minimise", Start::Normal, QStyle::SC_TitleBarMinButton, Effect::Minimised},
+        {"maximise", Start::Normal, QStyle::SC_TitleBarMaxButton, Effect::Maximised},
+        {"close", Start::Normal, QStyle::SC_TitleBarCloseButton, Effect::Closed},
+        {"restore on a minimised bar", Start::Minimised, QStyle::SC_TitleBarNormalButton, Effect::Normal},
+        {"close on a minimised bar", Start::Minimised, QStyle::SC_TitleBarCloseButton, Effect::Closed},
+    };
+    enum class Route { Straight, AcrossTheTitle, AcrossTheEdge };
+    const struct {
+        const char* what;
+        Route route;
+    } routes[] = {
+        {"straight from the empty area", Route::Straight},
+        {"across its title, then away", Route::AcrossTheTitle},
+        {"across its left edge, then away", Route::AcrossTheEdge},
+    };
+    QWindow* main = form.windowHandle();
+    QMdiArea* area = form.MdiArea();
+    for (const auto& b : buttons) {
+        for (const auto& r : routes) {
+            // A minimised bar has no edge to resize by.
+            if (b.start == Start::Minimised && r.route == Route::AcrossTheEdge)
+                continue;
+            SCOPED_TRACE(std::string(b.what) + ", the pointer " + r.what);
+            QPointer<TStandInWindow> target = Open(documentKindFactory, "Target");
+            target->setGeometry(10, 10, 300, 200);
+            if (b.start == Start::Minimised)
+                target->showMinimized();
+            TStandInWindow* active = Open(documentKindWave, "Active");
+            active->setGeometry(340, 10, 300, 200);
+            QApplication::processEvents();
+            ASSERT_EQ(form.ActiveChild(), active);
+            const auto onMain = [&](const QWidget& widget, QPoint at) {
+                return main->mapFromGlobal(widget.mapToGlobal(at));
+            };
+            const QPoint away = onMain(*area->viewport(), QPoint(area->viewport()->width() - 20, 40));
+            ASSERT_EQ(form.childAt(away), area->viewport()) << "the empty area is not empty";
+            QTest::mouseMove(main, away);
+            if (r.route == Route::AcrossTheTitle)
+                QTest::mouseMove(main, onMain(*target, TitleBarPart(*target, QStyle::SC_TitleBarLabel)));
+            if (r.route == Route::AcrossTheEdge)
+                QTest::mouseMove(main, onMain(*target, QPoint(1, target->height() / 2)));
+            QTest::mouseMove(main, away);
+            const QPoint button = onMain(*target, TitleBarPart(*target, b.button));
+            QTest::mouseMove(main, button);
+            QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, button);
+            QApplication::processEvents();
+            switch (b.effect) {
+            case Effect::Minimised:
+                EXPECT_TRUE(target->isMinimized());
+                break;
+            case Effect::Maximised:
+                EXPECT_TRUE(target->isMaximized());
+                break;
+            case Effect::Normal:
+                EXPECT_FALSE(target->isMinimized());
+                EXPECT_FALSE(target->isMaximized());
+                break;
+            case Effect::Closed:
+                EXPECT_TRUE(target.isNull() || target->IsClosing());
+                break;
+            }
+            ASSERT_TRUE(active->close());
+            if (target) {
+                ASSERT_TRUE(target->close());
+            }
+            QApplication::processEvents();
+        }
     }
 }
 

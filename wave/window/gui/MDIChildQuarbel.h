@@ -47,8 +47,10 @@ public:
     int CurrentCursor() const { return CursorNumber; }
 
     // A window whose size is fixed is never maximised: it keeps its frame and
-    // its place, in front of a maximised window when it is the active one.
-    bool CanMaximise() const { return minimumSize() != maximumSize(); }
+    // its place, in front of a maximised window when it is the active one. Its
+    // greatest size tells: the area lowers a window's least size while it is
+    // minimised, and activates it on its way back before it gives it back.
+    bool CanMaximise() const { return maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
 
     // The place and size the window has when neither maximised nor minimised:
     // where it comes back to, and what a project keeps of it.

@@ -1,4 +1,4 @@
-#include "shell/gui/MinimisedBarDoubleClick.h"
+#include "shell/gui/workarounds/MinimisedBarClicks.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -11,14 +11,16 @@
 namespace {
 
 // Watches the presses of the whole program (the windows of the area come and
-// go) for one on a minimised window of the area. The second press of a
+// go) for one on a minimised window of the area. Its release, the pointer
+// still where it was pressed, goes to the bar at the place of the press. The
+// second press of a
 // double-click begun there that lands elsewhere in the main window (on the
 // empty area, or on a tool bar that took the bar's place) is taken, with the
 // double-click and the release that follow it: the window is restored, as by
 // a double-click on its bar, and nothing under the pointer is clicked.
-class TMinimisedBarDoubleClick : public QObject {
+class TMinimisedBarClicks : public QObject {
 public:
-    explicit TMinimisedBarDoubleClick(QMdiArea& area) : QObject(&area), Area(area)
+    explicit TMinimisedBarClicks(QMdiArea& area) : QObject(&area), Area(area)
     {
         qApp->installEventFilter(this);
     }
@@ -35,7 +37,7 @@ protected:
         const auto& mouse = *static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonRelease) {
             if (!Taking)
-                return false;
+                return KeptOnBar(watched, mouse);
             if (mouse.button() == Qt::LeftButton) {
                 Taking = false;
                 Bar = nullptr;
@@ -52,6 +54,7 @@ protected:
             mouse.button() == Qt::LeftButton) {
             Bar = window;
             Screen = mouse.globalPosition().toPoint();
+            Where = mouse.position();
             Time = mouse.timestamp();
             return false;
         }
@@ -68,6 +71,23 @@ protected:
     }
 
 private:
+    // The release of a click on the bar, the pointer where it was pressed and
+    // the bar moved from under it, goes to the bar where the press was: a
+    // button of it (restore, maximise, close) pressed would not act.
+    bool KeptOnBar(QObject* watched, const QMouseEvent& release)
+    {
+        const int near = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        if (watched != Bar || release.button() != Qt::LeftButton ||
+            (release.globalPosition().toPoint() - Screen).manhattanLength() > near ||
+            (release.position() - Where).manhattanLength() <= near)
+            return false;
+        QMouseEvent atPress(QEvent::MouseButtonRelease, Where, Bar->mapTo(Bar->window(), Where),
+                            release.globalPosition(), release.button(), release.buttons(), release.modifiers(),
+                            release.pointingDevice());
+        QCoreApplication::sendEvent(Bar, &atPress);
+        return true;
+    }
+
     // Within the time and the distance of a double-click from the press on the bar.
     bool FollowsBarPress(const QMouseEvent& press) const
     {
@@ -81,6 +101,7 @@ private:
     // The minimised window of the last press, where on the screen and when.
     QPointer<QMdiSubWindow> Bar;
     QPoint Screen;
+    QPointF Where;
     quint64 Time = 0;
     // The rest of the double-click is being taken.
     bool Taking = false;
@@ -88,7 +109,7 @@ private:
 
 } // namespace
 
-void KeepDoubleClicksOnMinimisedBars(QMdiArea& area)
+void KeepClicksOnMinimisedBars(QMdiArea& area)
 {
-    new TMinimisedBarDoubleClick(area);
+    new TMinimisedBarClicks(area);
 }
