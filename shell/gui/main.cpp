@@ -6,11 +6,13 @@
 #include "shell/gui/ApplicationIdentity.h"
 #include "shell/gui/NormalCursorMessages.h"
 #include "shell/gui/RunMainForm.h"
+#include "shell/gui/workarounds/WindowsShownThroughLateFrames.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    KeepWindowsShownThroughLateFrames();
     QApplication app(argc, argv);
     SetApplicationIdentity();
 

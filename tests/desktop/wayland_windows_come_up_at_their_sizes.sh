@@ -20,5 +20,5 @@ DESKTOP_WM=$!
 desktop_poll "$DESKTOP_BOUND" test -S "$XDG_RUNTIME_DIR/quarbel-wayland" ||
     desktop_fail "weston did not start; it said: $(tail -n 20 "$DESKTOP_WORK/weston.log")"
 unset DISPLAY
-export WAYLAND_DISPLAY=quarbel-wayland QT_QPA_PLATFORM=wayland
-desktop_gui_tests test_shell_gui 'States/Wayland.*' "the Wayland tests on the compositor"
+export WAYLAND_DISPLAY=quarbel-wayland QT_QPA_PLATFORM=wayland DESKTOP_COMPOSITOR_PID=$DESKTOP_WM
+desktop_gui_tests test_shell_gui 'States/Wayland.*:WaylandLateCompositor.*' "the Wayland tests on the compositor"

@@ -1,8 +1,10 @@
 // Runs under a Wayland compositor (tests/desktop/wayland_windows_come_up_at_their_sizes.sh
-// starts one); skipped elsewhere. A Wayland program cannot place its windows
-// and is told no frame of a window manager: the windows of a project come up
-// at their stored sizes all the same, nothing waits for a frame, and leaving
-// the program stores the sizes shown.
+// starts one, and tells its process in DESKTOP_COMPOSITOR_PID); skipped
+// elsewhere. A Wayland program cannot place its windows and is told no frame
+// of a window manager: the windows of a project come up at their stored sizes
+// all the same, nothing waits for a frame, and leaving the program stores the
+// sizes shown. A compositor late with its frames, as a busy one is, changes
+// none of that.
 #include "support/TempFolder.h"
 #include "support/gui/QtPrinters.h"
 
@@ -18,8 +20,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -57,17 +62,17 @@ std::string Number(const std::string& element, const std::string& tag)
     return element.substr(from, element.find('<', from) - from);
 }
 
-std::string Project(const char* frameState)
+std::string Project(const char* frameState, bool dialogs = true)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
                        "<!DOCTYPE Project_v9_1 SYSTEM \"Project_v9_1.dtd\">\n"
                        "<Project>\n  <Version>9.1</Version>\n"
                        "  <Frame><Left>300</Left><Top>200</Top><Width>700</Width><Height>500</Height><") +
-           frameState +
-           " /></Frame>\n"
-           "  <ModelessDialogs>\n"
-           "    <DlgMusTree><Left>100</Left><Top>100</Top><Width>760</Width><Height>400</Height></DlgMusTree>\n"
-           "    <DlgEditName><Left>800</Left><Top>100</Top><Width>300</Width></DlgEditName>\n"
+           frameState + " /></Frame>\n" +
+           "  <ModelessDialogs>\n" +
+           (dialogs ? "    <DlgMusTree><Left>100</Left><Top>100</Top><Width>760</Width><Height>400</Height></DlgMusTree>\n"
+                      "    <DlgEditName><Left>800</Left><Top>100</Top><Width>300</Width></DlgEditName>\n"
+                    : "") +
            "  </ModelessDialogs>\n"
            "</Project>\n";
 }
@@ -87,6 +92,53 @@ struct Wayland : ::testing::TestWithParam<const char*> {
 QWidget* Dialog(TMainForm& form, const char* name)
 {
     return form.findChild<QWidget*>(name);
+}
+
+// The compositor the test runs on, held as a busy one is: it answers nothing
+// until let go. Let go at the end of the test whatever its outcome.
+class THeldCompositor {
+public:
+    THeldCompositor()
+    {
+        const char* pid = std::getenv("DESKTOP_COMPOSITOR_PID");
+        Pid = pid ? std::atoi(pid) : 0;
+    }
+    ~THeldCompositor() { Release(); }
+    THeldCompositor(const THeldCompositor&) = delete;
+    THeldCompositor& operator=(const THeldCompositor&) = delete;
+
+    bool Known() const { return Pid > 0; }
+    void Hold() { Held = ::kill(Pid, SIGSTOP) == 0; }
+    void Release()
+    {
+        if (Held)
+            ::kill(Pid, SIGCONT);
+        Held = false;
+    }
+
+private:
+    pid_t Pid = 0;
+    bool Held = false;
+};
+
+// A window of the test's own that the toolkit takes for hidden once a frame
+// of it has gone unanswered for 0.3 s: three times as long as the toolkit
+// waits for one of a window of its own choosing.
+std::unique_ptr<QWidget> SlowToGiveUpWindow()
+{
+    constexpr const char* Wait = "QT_WAYLAND_FRAME_CALLBACK_TIMEOUT";
+    const bool had = qEnvironmentVariableIsSet(Wait);
+    const QByteArray kept = qgetenv(Wait);
+    qputenv(Wait, "300");
+    auto window = std::make_unique<QWidget>();
+    window->resize(200, 100);
+    // Its window reads the wait as it is made.
+    window->winId();
+    if (had)
+        qputenv(Wait, kept);
+    else
+        qunsetenv(Wait);
+    return window;
 }
 
 } // namespace
@@ -134,3 +186,52 @@ TEST_P(Wayland, AProjectsWindowsComeUpAtTheirStoredSizesAndLeavingStoresThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Wayland, ::testing::Values("Normal", "Maximized"));
+
+// A busy compositor leaves the frames of the program unanswered for a while.
+// The main window, a frame of it unanswered, is asked to maximise as a
+// project opens; the compositor, let go only after the toolkit's own wait for
+// that frame is over, grants it: the window comes up maximised, and leaving
+// the program stores it so, with its normal size.
+TEST(WaylandLateCompositor, AProjectOpenedMaximisedWhileFramesGoUnansweredComesUpMaximised)
+{
+    if (QGuiApplication::platformName() != "wayland")
+        GTEST_SKIP() << "runs under a Wayland compositor only";
+    THeldCompositor compositor;
+    ASSERT_TRUE(compositor.Known()) << "DESKTOP_COMPOSITOR_PID does not tell the compositor's process";
+    RecordingMessageService messages;
+    TempFolder folder;
+    const std::string project = folder.File("late.qbp");
+    Write(project, Project("Maximized", false));
+    TMainForm form;
+    form.ShowAtStart("");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, Bound));
+    const std::unique_ptr<QWidget> slow = SlowToGiveUpWindow();
+    slow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(slow.get(), Bound));
+
+    compositor.Hold();
+    // A frame of each, the main window's first, that the compositor leaves unanswered.
+    form.repaint();
+    slow->repaint();
+    form.Openers().openProject(project);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !slow->windowHandle()->isExposed(); }, Bound));
+    // Taken for hidden, a window that the toolkit then maximises keeps its
+    // normal geometry for the compositor, and the compositor ends the program
+    // at its next frame.
+    EXPECT_TRUE(form.windowHandle()->isExposed()) << "the main window was taken for hidden";
+    compositor.Release();
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.isMaximized() && form.windowHandle()->isExposed() && form.width() > 700 && form.height() > 500; },
+        Bound))
+        << "the main window is " << form.width() << " x " << form.height();
+    // The compositor has taken the maximised frame: it answers a window shown after it.
+    QWidget after;
+    after.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&after, Bound));
+    ASSERT_TRUE(form.close());
+    EXPECT_EQ(messages.Count(), 0u);
+    const std::string frame = Element(Read(project), "Frame");
+    EXPECT_EQ(Number(frame, "Width") + " " + Number(frame, "Height"), "700 500") << frame;
+    EXPECT_NE(frame.find("<Maximized />"), std::string::npos) << frame;
+}

@@ -1,5 +1,6 @@
 // Runs GUI tests with a real QApplication (offscreen under CTest).
 #include "platform/FakeAudioDevice.h"
+#include "shell/gui/workarounds/WindowsShownThroughLateFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     qputenv("FONTCONFIG_FILE", QB_TEST_FONTS);
     for (const char* name : {"FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
         qunsetenv(name);
+    // As the program starts.
+    KeepWindowsShownThroughLateFrames();
     QApplication app(argc, argv);
     // No GUI test reaches a sound card: the main window's player gets a test device.
     SetAudioDeviceFactory([] { return std::make_unique<FakeAudioDevice>(); });
