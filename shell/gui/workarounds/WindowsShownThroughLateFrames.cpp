@@ -1,5 +1,6 @@
 #include "shell/gui/workarounds/WindowsShownThroughLateFrames.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 void KeepWindowsShownThroughLateFrames()
