@@ -12,11 +12,13 @@
 // - "Busy": shown only once it has asked for another size meanwhile, as by a
 //   window manager busy framing it: it gets that size but stays where it was
 //   when it asked to be shown, and is told so;
+// - "Margins stated before the map": its margins stated as soon as it asks
+//   for them before the map, as xfwm4 and openbox do; then as any other;
 // - any other: shown with margins at once.
 // It lists the request for a frame's margins before the map
-// (_NET_REQUEST_FRAME_EXTENTS) but never answers it, as some window managers
-// do. Every other request of a window is granted, and the window told where
-// it stands.
+// (_NET_REQUEST_FRAME_EXTENTS) but answers it for no other window, as some
+// window managers do. Every other request of a window is granted, and the
+// window told where it stands.
 // It runs until the X server ends.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -97,6 +99,15 @@ void SetMargins(Window window, const Margins& margins)
     const long extents[] = {margins.left, margins.right, margins.top, margins.bottom};
     XChangeProperty(display, window, Intern("_NET_FRAME_EXTENTS"), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(extents), 4);
+}
+
+// The request for the margins before the map, answered for the window whose
+// title asks for that.
+void OnClientMessage(const XClientMessageEvent& message)
+{
+    if (message.message_type == Intern("_NET_REQUEST_FRAME_EXTENTS") &&
+        Title(message.window) == "Margins stated before the map")
+        SetMargins(message.window, Given);
 }
 
 void Map(Window window, Managed& managed)
@@ -240,6 +251,9 @@ int main()
             break;
         case ConfigureRequest:
             OnConfigureRequest(event.xconfigurerequest);
+            break;
+        case ClientMessage:
+            OnClientMessage(event.xclient);
             break;
         case UnmapNotify:
             if (const auto found = windows.find(event.xunmap.window); found != windows.end())

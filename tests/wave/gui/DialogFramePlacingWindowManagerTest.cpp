@@ -6,6 +6,7 @@
 // shown rather than where it asked to be meanwhile. A window's title tells it
 // which (tests/desktop/scripted_wm.cpp). What the window system reports of the
 // window is checked: its client area, and so the corner of its frame.
+#include "platform/qt/FrameExtents.h"
 #include "wave/window/gui/DialogFramePlacing.h"
 #include "wave/window/gui/WindowFramePlacing.h"
 #include "wave/window/gui/WindowStartShowing.h"
@@ -15,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -56,6 +59,20 @@ bool Answered(const QWidget& window)
 QPoint Offset(const QMargins& margins)
 {
     return {margins.left(), margins.top()};
+}
+
+// Waits until the window manager has stated the window's frame margins,
+// handling no event meanwhile: Qt has not seen them change.
+bool StatedUnseen(const QWindow& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!FrameExtents(window)) {
+        if (waited.hasExpired(Bound))
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 } // namespace
@@ -135,4 +152,32 @@ TEST_F(ScriptedWindowManager, AWindowWhoseMarginsNeverComeBeforeTheMapIsMappedAt
     ShowWindowAt(window, client, [&] { shown = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown && mapped; }, Bound));
     EXPECT_EQ(*mapped, client);
+}
+
+// A window manager may have stated a window's margins before the map, and
+// the program read them, before Qt has handled their change (on a busy
+// machine): a window shown at its place by them is then placed again (by the
+// project opened at the start) by them too. Placed by none, it was put with
+// its frame's title bar above the area (xfwm4 then moved its frame off the
+// screen's left edge), and moved back once framed.
+TEST_F(ScriptedWindowManager, AWindowShownByTheMarginsStatedBeforeQtSawThemIsPlacedAgainByThem)
+{
+    QWidget window;
+    window.setWindowTitle("Margins stated before the map");
+    const QRect area = window.screen()->availableGeometry();
+    const QRect client(area.topLeft(), QSize(400, 300));
+    const QRect placed(area.topLeft() + Offset(Given), client.size());
+    window.winId();
+    ASSERT_EQ(RequestFrameExtents(*window.windowHandle()), FrameExtentsRequest::Asked);
+    ASSERT_TRUE(StatedUnseen(*window.windowHandle()));
+    std::optional<QRect> asked;
+    ShowWindowAt(window, client, [&] {
+        PlaceWindowOnScreen(window, client);
+        asked = window.windowHandle()->geometry();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.has_value(); }, Bound));
+    EXPECT_EQ(*asked, placed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, Bound));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Placed(window) && Answered(window); }, Bound));
+    EXPECT_EQ(window.windowHandle()->geometry(), placed);
 }

@@ -80,7 +80,7 @@ void WindowStartUnframed(QWidget& window, const QRect& normal, bool maximised)
 
 // Shows a window never shown yet at its place, or maximised, placed by the
 // frame margins its window manager was asked for before the map, once they
-// are given; what follows is done at the next turn of the event loop. Given
+// are given; what follows is done once Qt has them too. Given
 // none within the wait, a normal window is placed by no frame, and a
 // maximised one only shown, as where nothing is known of frames. It goes when done, and without showing the window when the
 // window was shown, hidden or closed meanwhile.
@@ -141,8 +141,22 @@ private:
         Done();
     }
 
+    // What follows reads the margins from Qt, which sees them only once its
+    // event loop has handled their change: it waits until Qt has some where
+    // the window manager states some, or for a while. (Placed again at once on
+    // a busy machine, the main window was put by none, and xfwm4 moved its
+    // frame off the screen's edge.)
     void Done()
     {
+        const QWindow* handle = Window.windowHandle();
+        const std::optional<QMargins> stated = handle ? FrameExtents(*handle) : std::nullopt;
+        if (!Seen.isValid())
+            Seen.start();
+        if (Shown && stated && !stated->isNull() && handle->frameMargins().isNull() &&
+            !Seen.hasExpired(FrameMarginsBoundMs)) {
+            QTimer::singleShot(FrameMarginsLookMs, this, [this] { Done(); });
+            return;
+        }
         if (FramePlacingThen shown = std::exchange(Shown, {}))
             QMetaObject::invokeMethod(&Window, std::move(shown), Qt::QueuedConnection);
         deleteLater();
@@ -154,6 +168,8 @@ private:
     FramePlacingThen Shown;
     // Since the window manager was asked.
     QElapsedTimer Asked;
+    // Since the window was shown.
+    QElapsedTimer Seen;
 };
 
 void WindowStartShow(QWidget& window, const QRect& normal, bool maximised, std::function<void()> shown)

@@ -8,8 +8,9 @@ class QWidget;
 // A top-level window shown for the first time at a place it was given before
 // (a project's main window at the program's start), seen there from its
 // first frame on: placed by the frame margins the window manager is asked
-// for before the map (X11). Then, at the next turn of the event loop, shown
-// is called; not when the window was shown, hidden or closed meanwhile. Off
+// for before the map (X11). Then, once Qt has seen margins too (or after a
+// wait), at a later turn of the event loop, shown is called; not when the
+// window was shown, hidden or closed meanwhile. Off
 // X11 the window is only shown, for shown to place it (WindowFramePlacing.h),
 // and so is a maximised one where the window manager gives no margins within
 // a wait.
