@@ -436,10 +436,8 @@ void TMusicPaintPass::PassPlacedMeasure(TCanvas& canvas, const TMuzBar& bar, dou
 
 TStaveDrawing* TMusicPaintPass::GetStaveDrawing(const TNoteStave& stave)
 {
-    for (const auto& drawing : Drawings)
-        if (&drawing->GetStave() == &stave)
-            return drawing.get();
-    return nullptr;
+    const int32_t index = IndexOf(stave);
+    return index < 0 ? nullptr : Drawings[static_cast<size_t>(index)].get();
 }
 
 TStaveDrawing* TMusicPaintPass::GetDrawnStave(int32_t index)

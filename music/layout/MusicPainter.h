@@ -64,6 +64,7 @@ public:
 private:
     // x kept within FarthestX of the left edge.
     int32_t Placed(int64_t x) const;
+    // The stave's place in Drawings; -1 for a stave not drawn.
     int32_t IndexOf(const TNoteStave& stave) const;
     // Where the rests of the measure that ends at end, from symbol on, would
     // be drawn (PassedRests, PassedStaves); false when it holds anything
