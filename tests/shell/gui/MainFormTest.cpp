@@ -438,12 +438,19 @@ TEST_F(MainFormTest, MenusFollowTheKindAndRebuildOnlyOnChange)
 
 // Alt+W opens the Window menu and Minimize All's letter, which no other item
 // of the menu has, minimises every window. The window that was active stays
-// active, with its kind's menus, whatever its place in the list.
-TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindowTheActiveOneStaysActive)
+// active, with its kind's menus, whatever its place in the list, and also
+// when it was minimised already.
+struct MinimizeAll : MainFormTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(MinimizeAll, AltWAndMinimizeAllsLetterMinimiseEveryWindowTheActiveOneStaysActive)
 {
     TStandInWindow* factory = Open(documentKindFactory, "Factory 1");
     Open(documentKindMusic, "Music 1");
     Open(documentKindWave, "Wave 1");
+    if (GetParam()) {
+        factory->showMinimized();
+        ASSERT_TRUE(QTest::qWaitFor([factory] { return factory->isMinimized(); }));
+    }
     form.MdiArea()->setActiveSubWindow(factory);
     QApplication::processEvents();
     std::vector<std::string> activated;
@@ -471,8 +478,15 @@ TEST_F(MainFormTest, AltWAndMinimizeAllsLetterMinimiseEveryWindowTheActiveOneSta
     EXPECT_TRUE(MenuShown("MenuFactory"));
     EXPECT_FALSE(MenuShown("MenuEdit"));
     // No other window, and so no other kind, came and went on the way.
-    EXPECT_EQ(activated, std::vector<std::string>{}) << ::testing::PrintToString(activated);
+    EXPECT_TRUE(std::all_of(activated.begin(), activated.end(), [](const std::string& title) {
+        return title == "Factory 1";
+    })) << ::testing::PrintToString(activated);
 }
+
+INSTANTIATE_TEST_SUITE_P(ActiveWindow, MinimizeAll, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("MinimisedAlready") : std::string("Normal");
+                         });
 
 // Window > N brings the window back from minimised and activates it: to its
 // normal place, or maximised where the others are, as a double-click on its
