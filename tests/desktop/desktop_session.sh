@@ -445,16 +445,31 @@ desktop_run_holding_wm()
 
 # desktop_gui_tests PROGRAM FILTER WHAT: runs the GUI test program's tests of
 # the filter on the display or compositor this test started; fails saying
-# WHAT when they fail, or when any was skipped (they did not find it).
+# WHAT when they fail, when any was skipped (they did not find it), or when
+# they have not ended by the test's time: then with what they printed and
+# where each of their threads was.
 desktop_gui_tests()
 {
-    local tests
+    local tests pid status=0
     tests=$(dirname "$DESKTOP_PROGRAM")/tests/$1
     [[ -x "$tests" ]] || desktop_fail "no GUI test program $tests: build the tests"
-    "$tests" --gtest_filter="$2" --gtest_brief=0 >"$DESKTOP_WORK/program.log" 2>&1 || {
+    "$tests" --gtest_filter="$2" --gtest_brief=0 >"$DESKTOP_WORK/program.log" 2>&1 &
+    pid=$!
+    if ! desktop_poll_every 0.5 "$DESKTOP_LIMIT" desktop_process_gone "$pid"; then
+        echo "FAILED: $3 did not end; where the test program's threads were:" >&2
+        if command -v gdb >/dev/null; then
+            timeout 20 gdb -p "$pid" -batch -ex "thread apply all bt 40" 2>&1 | grep -E '^(Thread|#)' >&2 || true
+        fi
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        cat "$DESKTOP_WORK/program.log" >&2
+        desktop_fail "$3 did not end"
+    fi
+    wait "$pid" || status=$?
+    if ((status != 0)); then
         cat "$DESKTOP_WORK/program.log" >&2
         desktop_fail "$3 failed"
-    }
+    fi
     grep -E '^\[ +(OK|SKIPPED) ' "$DESKTOP_WORK/program.log"
     if grep -q '^\[  SKIPPED \]' "$DESKTOP_WORK/program.log"; then
         desktop_fail "$3 did not run"

@@ -20,12 +20,17 @@
 #include <QTest>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -95,7 +100,11 @@ QWidget* Dialog(TMainForm& form, const char* name)
 }
 
 // The compositor the test runs on, held as a busy one is: it answers nothing
-// until let go. Let go at the end of the test whatever its outcome.
+// until let go. Let go by the test once the toolkit has given up on a frame,
+// and at the end of the test whatever its outcome; and by a watch of its own
+// after a while in any case. A window of the toolkit that has run out of
+// buffers the compositor has not given back waits for it, the test's thread
+// with it: only the watch can let the compositor go then.
 class THeldCompositor {
 public:
     THeldCompositor()
@@ -108,17 +117,38 @@ public:
     THeldCompositor& operator=(const THeldCompositor&) = delete;
 
     bool Known() const { return Pid > 0; }
-    void Hold() { Held = ::kill(Pid, SIGSTOP) == 0; }
+    void Hold()
+    {
+        if (::kill(Pid, SIGSTOP) != 0)
+            return;
+        Watch = std::thread([this] {
+            std::unique_lock<std::mutex> lock(Mutex);
+            if (!Released.wait_for(lock, MostHeld, [this] { return LetGo; }))
+                ReleasedByWatch.store(true);
+            ::kill(Pid, SIGCONT);
+        });
+    }
     void Release()
     {
-        if (Held)
-            ::kill(Pid, SIGCONT);
-        Held = false;
+        if (!Watch.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(Mutex);
+            LetGo = true;
+        }
+        Released.notify_one();
+        Watch.join();
     }
+    // Whether the watch let the compositor go before the test did.
+    std::atomic<bool> ReleasedByWatch{false};
 
 private:
+    static constexpr std::chrono::seconds MostHeld{20};
     pid_t Pid = 0;
-    bool Held = false;
+    std::thread Watch;
+    std::mutex Mutex;
+    std::condition_variable Released;
+    bool LetGo = false;
 };
 
 // A window of the test's own that the toolkit takes for hidden once a frame
@@ -196,8 +226,6 @@ TEST(WaylandLateCompositor, AProjectOpenedMaximisedWhileFramesGoUnansweredComesU
 {
     if (QGuiApplication::platformName() != "wayland")
         GTEST_SKIP() << "runs under a Wayland compositor only";
-    THeldCompositor compositor;
-    ASSERT_TRUE(compositor.Known()) << "DESKTOP_COMPOSITOR_PID does not tell the compositor's process";
     RecordingMessageService messages;
     TempFolder folder;
     const std::string project = folder.File("late.qbp");
@@ -208,18 +236,27 @@ TEST(WaylandLateCompositor, AProjectOpenedMaximisedWhileFramesGoUnansweredComesU
     const std::unique_ptr<QWidget> slow = SlowToGiveUpWindow();
     slow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(slow.get(), Bound));
+    // Let go before the windows go, whatever the outcome.
+    THeldCompositor compositor;
+    ASSERT_TRUE(compositor.Known()) << "DESKTOP_COMPOSITOR_PID does not tell the compositor's process";
 
     compositor.Hold();
     // A frame of each, the main window's first, that the compositor leaves unanswered.
     form.repaint();
     slow->repaint();
+    // And no more of the main window: each holds a buffer until the compositor
+    // answers, and the toolkit waits for the compositor when it has run out.
+    form.setUpdatesEnabled(false);
     form.Openers().openProject(project);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !slow->windowHandle()->isExposed(); }, Bound));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !slow->windowHandle()->isExposed() || compositor.ReleasedByWatch; }, Bound));
+    ASSERT_FALSE(compositor.ReleasedByWatch) << "the program waited on the held compositor";
     // Taken for hidden, a window that the toolkit then maximises keeps its
     // normal geometry for the compositor, and the compositor ends the program
     // at its next frame.
     EXPECT_TRUE(form.windowHandle()->isExposed()) << "the main window was taken for hidden";
     compositor.Release();
+    form.setUpdatesEnabled(true);
 
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return form.isMaximized() && form.windowHandle()->isExposed() && form.width() > 700 && form.height() > 500; },
