@@ -450,25 +450,23 @@ desktop_run_holding_wm()
 # where each of their threads was.
 desktop_gui_tests()
 {
-    local tests pid status=0
+    local tests pid status=0 outcome=failed
     tests=$(dirname "$DESKTOP_PROGRAM")/tests/$1
     [[ -x "$tests" ]] || desktop_fail "no GUI test program $tests: build the tests"
     "$tests" --gtest_filter="$2" --gtest_brief=0 >"$DESKTOP_WORK/program.log" 2>&1 &
     pid=$!
     if ! desktop_poll_every 0.5 "$DESKTOP_LIMIT" desktop_process_gone "$pid"; then
-        echo "FAILED: $3 did not end; where the test program's threads were:" >&2
+        outcome="did not end"
+        echo "Where the threads of $3 were:" >&2
         if command -v gdb >/dev/null; then
             timeout 20 gdb -p "$pid" -batch -ex "thread apply all bt 40" 2>&1 | grep -E '^(Thread|#)' >&2 || true
         fi
         kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        cat "$DESKTOP_WORK/program.log" >&2
-        desktop_fail "$3 did not end"
     fi
     wait "$pid" || status=$?
     if ((status != 0)); then
         cat "$DESKTOP_WORK/program.log" >&2
-        desktop_fail "$3 failed"
+        desktop_fail "$3 $outcome"
     fi
     grep -E '^\[ +(OK|SKIPPED) ' "$DESKTOP_WORK/program.log"
     if grep -q '^\[  SKIPPED \]' "$DESKTOP_WORK/program.log"; then

@@ -80,10 +80,10 @@ void WindowStartUnframed(QWidget& window, const QRect& normal, bool maximised)
 
 // Shows a window never shown yet at its place, or maximised, placed by the
 // frame margins its window manager was asked for before the map, once they
-// are given; what follows is done once Qt has them too. Given
-// none within the wait, a normal window is placed by no frame, and a
-// maximised one only shown, as where nothing is known of frames. It goes when done, and without showing the window when the
-// window was shown, hidden or closed meanwhile.
+// are given; what follows is done once Qt has them too. Given none within the
+// wait, a normal window is placed by no frame, and a maximised one only shown,
+// as where nothing is known of frames. It goes when done, and without showing
+// the window when the window was shown, hidden or closed meanwhile.
 class TWindowStartShowing : public QObject {
 public:
     TWindowStartShowing(QWidget& window, const QRect& normal, bool maximised, FramePlacingThen shown)

@@ -10,10 +10,9 @@ class QWidget;
 // first frame on: placed by the frame margins the window manager is asked
 // for before the map (X11). Then, once Qt has seen margins too (or after a
 // wait), at a later turn of the event loop, shown is called; not when the
-// window was shown, hidden or closed meanwhile. Off
-// X11 the window is only shown, for shown to place it (WindowFramePlacing.h),
-// and so is a maximised one where the window manager gives no margins within
-// a wait.
+// window was shown, hidden or closed meanwhile. Off X11 the window is only
+// shown, for shown to place it (WindowFramePlacing.h), and so is a maximised
+// one where the window manager gives no margins within a wait.
 
 // Its client area at the rectangle, placed as PlaceWindowOnScreen places it,
 // and never maximised by the window manager as it maps it
