@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes through the factory file reader; what it accepts must
 // be savable, must be written back, read again and written again to the same
-// bytes, and must duplicate to the same bytes. Every accepted factory is also
-// painted, as its window paints it, on a canvas that draws nothing, and its
-// graph is touched where the mouse finds its parts.
+// bytes, and must duplicate to the same bytes. Every node it accepts must lie
+// where the window scrolls. Every accepted factory is also painted, as its
+// window paints it, on a canvas that draws nothing, and its graph is touched
+// where the mouse finds its parts.
 #include "factory/document/FactoryFile.h"
 #include "factory/document/UnitSountory.h"
 #include "factory/nodes/SountoryNode.h"
@@ -56,6 +57,20 @@ void PaintAndTouch(TUnitSountory& factory)
     }
 }
 
+// Every node reaches into the frame, which holds it with its margins: the
+// window scrolls over the frame only.
+bool EveryNodeWithinReach(const TUnitSountory& factory)
+{
+    for (const auto& node : factory.Nodes()) {
+        const TCanvasRect r = node->GetRectangle().Get();
+        const TCanvasSize holding = TUnitSountory::FrameSizeHolding(r);
+        if (r.Right <= 0 || r.Bottom <= 0 || holding.Width > factory.GetFrameWidth()
+            || holding.Height > factory.GetFrameHeight())
+            return false;
+    }
+    return true;
+}
+
 // Reads bytes into a new factory; on success gives what the writer makes of it.
 bool ReadInto(std::string_view bytes, std::string& written, bool paint)
 {
@@ -63,7 +78,7 @@ bool ReadInto(std::string_view bytes, std::string& written, bool paint)
     std::string error;
     if (!factory.LoadFromBytes(bytes, error))
         return false;
-    if (!FindUnsavableItem(factory).empty())
+    if (!FindUnsavableItem(factory).empty() || !EveryNodeWithinReach(factory))
         std::abort();
     written = Written(factory);
     if (paint)

@@ -7,12 +7,14 @@
 #include "factory/nodes/SountoryNodeSimpleLoop.h"
 #include "factory/nodes/SountoryNodeUser.h"
 #include "foundation/QuotedText.h"
+#include "foundation/draw/Canvas.h"
 #include "foundation/values/GetNumberValue.h"
 #include "foundation/values/unitFactor.h"
 #include "foundation/values/unitInteger.h"
 #include "foundation/xml/XMLItem.h"
 #include "wave/view/ViewXml.h"
 
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -96,6 +98,30 @@ private:
         return true;
     }
 
+    // A node the window can scroll to: not wholly left of the frame or above
+    // it (the window shows nothing there), and not so far right or down that
+    // the frame grown to hold it would be larger than a file may give it.
+    bool WithinReach(const TXMLItem* rectangle, const std::string& name, const TCanvasRect& rect)
+    {
+        const TXMLItem* left = rectangle->GetFirst();
+        const TXMLItem* top = left->GetNext();
+        const std::string node = "Node " + QuotedText(name);
+        if (rect.Right <= 0)
+            return Fail(left, node + " lies wholly left of its frame, where the window does not reach.");
+        if (rect.Bottom <= 0)
+            return Fail(top, node + " lies wholly above its frame, where the window does not reach.");
+        const TCanvasSize holding = TUnitSountory::FrameSizeHolding(rect);
+        if (holding.Width > CoordinateLimit)
+            return Fail(left, node + " reaches " + std::to_string(rect.Right)
+                                  + " across, too far for a frame of at most " + std::to_string(CoordinateLimit)
+                                  + " to hold it.");
+        if (holding.Height > CoordinateLimit)
+            return Fail(top, node + " reaches " + std::to_string(rect.Bottom)
+                                 + " down, too far for a frame of at most " + std::to_string(CoordinateLimit)
+                                 + " to hold it.");
+        return true;
+    }
+
     bool ReadFactory(const TXMLItem* element)
     {
         const TXMLItem* item = element->GetFirst();
@@ -137,6 +163,7 @@ private:
         for (; IsElement(item, "Node"); item = item->GetNext())
             if (!ReadNode(item))
                 return false;
+        factory.GrowFrameAroundNodes();
         for (; IsElement(item, "Input"); item = item->GetNext())
             if (!ReadItem(item, false))
                 return false;
@@ -282,7 +309,7 @@ private:
         if (defaultName)
             item = item->GetNext();
         TCanvasRect rect;
-        if (!ReadRectangle(ExpectElement(item, "Rectangle"), rect))
+        if (!ReadRectangle(ExpectElement(item, "Rectangle"), rect) || !WithinReach(item, name, rect))
             return false;
         item = item->GetNext();
         TSountoryNode* node = nullptr;

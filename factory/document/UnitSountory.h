@@ -129,6 +129,12 @@ public:
     // A frame size typed into a dialog, its right and then its bottom edge
     // through the constraint.
     void ResizeFrame(int32_t width, int32_t height);
+    // The frame's size that holds a node (frame-relative) with the margins,
+    // as dragging the frame's edges keeps it.
+    static TCanvasSize FrameSizeHolding(const TCanvasRect& node);
+    // The frame grown, to the right and down, to hold every node so: a file
+    // may place a node beyond it, where no scrolling would reach.
+    void GrowFrameAroundNodes();
     bool AnyNodesOverlap() const;
     // Whether a node keeps too little distance to a rectangle (frame-relative).
     bool NodeOverlapsRect(const TCanvasRect& rect) const;

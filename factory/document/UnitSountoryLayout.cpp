@@ -124,8 +124,9 @@ void TUnitSountory::ConstrainFrame(sntTouchPart part, TCanvasRect& rect) const
     int32_t h = MinFrameHeight;
     int32_t w = MinFrameWidth;
     for (const auto& node : NodeItems) {
-        h = std::max(h, node->GetRectangle().Bottom + MarginY);
-        w = std::max(w, node->GetRectangle().Right + MarginX);
+        const TCanvasSize holding = FrameSizeHolding(node->GetRectangle().Get());
+        h = std::max(h, holding.Height);
+        w = std::max(w, holding.Width);
     }
     if (rect.Top + h > rect.Bottom) {
         if (MovesTop(part))
@@ -158,6 +159,24 @@ void TUnitSountory::ResizeFrame(int32_t width, int32_t height)
     r.Bottom = r.Top + height;
     ConstrainFrame(sntTouchBottom, r);
     Frame.Set(r);
+}
+
+TCanvasSize TUnitSountory::FrameSizeHolding(const TCanvasRect& node)
+{
+    return {node.Right + MarginX, node.Bottom + MarginY};
+}
+
+void TUnitSountory::GrowFrameAroundNodes()
+{
+    int32_t width = GetFrameWidth();
+    int32_t height = GetFrameHeight();
+    for (const auto& node : NodeItems) {
+        const TCanvasSize holding = FrameSizeHolding(node->GetRectangle().Get());
+        width = std::max(width, holding.Width);
+        height = std::max(height, holding.Height);
+    }
+    SetFrameWidth(width);
+    SetFrameHeight(height);
 }
 
 bool TUnitSountory::AnyNodesOverlap() const

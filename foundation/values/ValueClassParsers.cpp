@@ -306,10 +306,16 @@ bool ParseConverted(const unit& object, const std::string& text, const Conversio
                     const UnitMessages& messages, double length, double& value, UnitKind& kind, std::string& error)
 {
     double v;
-    if (!ParseValueAndUnit(text, v, kind, error))
+    bool tooCloseToZero = false;
+    if (!ParseValueAndUnit(text, v, kind, error, tooCloseToZero))
         return false;
-    return Convert(table, messages, Input{v, kind, length}, value, error) &&
-           CheckValueDomain(object, value, error, kind);
+    if (!Convert(table, messages, Input{v, kind, length}, value, error))
+        return false;
+    // A number not 0 that the conversion made 0 left the doubles at their
+    // small end, or lies below one sample step. (A turn of -360 degrees and a
+    // position in an empty wave are 0 themselves, in domains that take 0.)
+    tooCloseToZero = value == 0 && (tooCloseToZero || v != 0);
+    return CheckValueDomain(object, value, error, kind, tooCloseToZero);
 }
 
 // The period of a typed note, for the time-like classes.
@@ -323,22 +329,27 @@ bool NotePeriod(const std::string& text, double& period, std::string& error)
     return true;
 }
 
-// Whole-number digits into 32 bits; false when they do not fit.
-bool ReadWhole(const std::string& text, size_t& pos, bool negative, int32_t& number)
+// Whole-number digits, all of them read; the number when it fits into 32 bits.
+enum class Whole { NoDigits, Fits, TooLarge };
+
+Whole ReadWhole(const std::string& text, size_t& pos, bool negative, int32_t& number)
 {
     const size_t start = pos;
     int64_t magnitude = 0;
     const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    bool tooLarge = false;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        magnitude = magnitude * 10 + (text[pos] - '0');
-        if (magnitude > limit)
-            return false;
+        if (!tooLarge)
+            magnitude = magnitude * 10 + (text[pos] - '0');
+        tooLarge = tooLarge || magnitude > limit;
         ++pos;
     }
     if (pos == start)
-        return false;
+        return Whole::NoDigits;
+    if (tooLarge)
+        return Whole::TooLarge;
     number = static_cast<int32_t>(negative ? -magnitude : magnitude);
-    return true;
+    return Whole::Fits;
 }
 
 std::string InvalidValue(const std::string& text)
@@ -380,12 +391,19 @@ bool ParseIntegerText(unitInteger& object, const std::string& text, std::string&
         negative = true;
         ++pos;
     }
-    int32_t number;
-    bool valid = ReadWhole(text, pos, negative, number);
+    int32_t number = 0;
+    const Whole whole = ReadWhole(text, pos, negative, number);
+    bool valid = whole != Whole::NoDigits;
     while (valid && pos < text.size())
         valid = IsBlank(text[pos++]);
     if (!valid) {
         error = InvalidValue(text);
+        return false;
+    }
+    if (whole == Whole::TooLarge) {
+        // A whole number all the same: the domain speaks first, then the 32 bits.
+        if (CheckValueDomain(object, negative ? -HUGE_VAL : HUGE_VAL, error, EHNone))
+            error = negative ? "Value is too low. (minimum: -2147483648)" : "Value is too high. (maximum: 2147483647)";
         return false;
     }
     if (!CheckValueDomain(object, number, error, EHNone))
@@ -405,14 +423,15 @@ bool ParseIntegerMoreUserText(unitIntegerMoreUser& object, const std::string& te
         --end;
     const std::string digits = text.substr(begin, end - begin);
     size_t pos = 0;
-    int32_t number;
-    if (!ReadWhole(digits, pos, false, number) || pos != digits.size()) {
+    int32_t number = 0;
+    const Whole whole = ReadWhole(digits, pos, false, number);
+    if (whole == Whole::NoDigits || pos != digits.size()) {
         error = InvalidValue(text);
         return false;
     }
-    if (!CheckValueRange(object, number, object.minimum, error))
+    if (whole == Whole::Fits && !CheckValueRange(object, number, object.minimum, error))
         return false;
-    if (number > object.maximum) {
+    if (whole == Whole::TooLarge || number > object.maximum) {
         error = "Value must be less or equal of " + unitInteger(object.maximum, EHNone).GetText() + ".";
         return false;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace {
@@ -41,6 +42,9 @@ public:
         if (Add(digit) != Kept::Dropped)
             --shift;
     }
+
+    // Whether no digit but 0 was added.
+    bool IsZero() const { return digits.empty(); }
 
     // The number times 10 to the exponent, rounded to the nearest double;
     // infinity past the largest.
@@ -173,28 +177,39 @@ struct DomainRule {
     bool (*refused)(double x);
     const char* message;
     const char* degreeMessage; // the wording for a value typed in degrees, when it differs
+    // The wording for a value not 0 that counts as 0, too close to it for the
+    // doubles (or for a sample), when the rule would take the value itself.
+    const char* tooCloseMessage = nullptr;
 };
 
 const char* const tooHighFraction = "Value is too high. (maximum: less than 1 or 100 %)";
 const char* const tooHighFase = "Fase is too high. (maximum: less than 360' )";
+// 1 itself and 360 degrees are taken.
+const char* const tooHighUpToOne = "Value is too high. (maximum: 1 or 100 %)";
+const char* const tooHighUpToFullFase = "Fase is too high. (maximum: 360' )";
+const char* const tooCloseAboveZero = "Value is too close to 0: it counts as 0, and must be more than 0.";
 
 // Checked in order; the first rule of the object's domain that refuses gives the message.
 const DomainRule domainRules[] = {
-    {ValueDomain::NotZero, [](double x) { return x == 0; }, "Value must be not 0.", nullptr},
+    {ValueDomain::NotZero, [](double x) { return x == 0; }, "Value must be not 0.", nullptr,
+     "Value is too close to 0: it counts as 0, and must be not 0."},
     {ValueDomain::Negative, [](double x) { return x > 0; }, "Value must be negative.", nullptr},
     {ValueDomain::Positive, [](double x) { return x < 0; }, "Value must be positive.", nullptr},
-    {ValueDomain::NegativeNotZero, [](double x) { return x >= 0; }, "Value must be negative and less than 0.", nullptr},
-    {ValueDomain::PositiveNotZero, [](double x) { return x <= 0; }, "Value must be positive and more than 0.", nullptr},
+    {ValueDomain::NegativeNotZero, [](double x) { return x >= 0; }, "Value must be negative and less than 0.", nullptr,
+     "Value is too close to 0: it counts as 0, and must be less than 0."},
+    {ValueDomain::PositiveNotZero, [](double x) { return x <= 0; }, "Value must be positive and more than 0.", nullptr,
+     tooCloseAboveZero},
     {ValueDomain::ZeroInclOneIncl, [](double x) { return x < 0; }, "Value must be positive.", nullptr},
     {ValueDomain::ZeroInclOneIncl, [](double x) { return x > 1; }, "Value must be no more than 1.", nullptr},
-    {ValueDomain::ZeroExclOneExcl, [](double x) { return x <= 0; }, "Value must be positive and more than 0.", nullptr},
+    {ValueDomain::ZeroExclOneExcl, [](double x) { return x <= 0; }, "Value must be positive and more than 0.", nullptr,
+     tooCloseAboveZero},
     {ValueDomain::ZeroExclOneExcl, [](double x) { return x >= 1; }, "Value must be less than 1.", nullptr},
     {ValueDomain::ZeroInclOneExcl, [](double x) { return x < 0; }, "Value must be positive.", nullptr},
     {ValueDomain::ZeroInclOneExcl, [](double x) { return x >= 1; }, tooHighFraction, tooHighFase},
     {ValueDomain::OneMore, [](double x) { return x <= 1; }, "Value must be more than 1.", nullptr},
     {ValueDomain::NegOneInclPosOneIncl, [](double x) { return x < -1; }, "Value is too low. (minimum: -1 or -100 %)",
      "Fase is too low. (minimum: -360' )"},
-    {ValueDomain::NegOneInclPosOneIncl, [](double x) { return x > 1; }, tooHighFraction, tooHighFase},
+    {ValueDomain::NegOneInclPosOneIncl, [](double x) { return x > 1; }, tooHighUpToOne, tooHighUpToFullFase},
 };
 
 struct RangeRule {
@@ -213,7 +228,7 @@ const RangeRule rangeRules[] = {
 
 } // namespace
 
-bool ParseNumber(const std::string& text, size_t& pos, double& number, std::string& error)
+bool ParseNumber(const std::string& text, size_t& pos, double& number, std::string& error, bool* tooCloseToZero)
 {
     size_t p = pos;
     bool negative = false;
@@ -262,6 +277,8 @@ bool ParseNumber(const std::string& text, size_t& pos, double& number, std::stri
         return false;
     }
     number = negative ? -value : value;
+    if (tooCloseToZero)
+        *tooCloseToZero = value == 0 && !whole.IsZero();
     pos = p;
     return true;
 }
@@ -279,10 +296,11 @@ UnitKind ParseUnitWord(const std::string& text, size_t& pos)
     return EHError;
 }
 
-bool ParseValueAndUnit(const std::string& text, double& number, UnitKind& unitKind, std::string& error)
+bool ParseValueAndUnit(const std::string& text, double& number, UnitKind& unitKind, std::string& error,
+                       bool& tooCloseToZero)
 {
     size_t pos = 0;
-    if (!ParseNumber(text, pos, number, error))
+    if (!ParseNumber(text, pos, number, error, &tooCloseToZero))
         return false;
     SkipBlanks(text, pos);
     unitKind = ParseUnitWord(text, pos);
@@ -339,12 +357,17 @@ bool ParseNoteFrequency(const std::string& text, size_t& pos, double& frequency,
     return true;
 }
 
-bool CheckValueDomain(const unit& object, double number, std::string& error, UnitKind unitKind)
+bool CheckValueDomain(const unit& object, double number, std::string& error, UnitKind unitKind, bool tooCloseToZero)
 {
+    // What was typed: the smallest number of the sign of the 0 it became.
+    const double typed = std::copysign(std::numeric_limits<double>::denorm_min(), number);
     for (const DomainRule& rule : domainRules) {
         if (rule.domain != object.GetDomain() || !rule.refused(number))
             continue;
-        error = unitKind == EHAngle && rule.degreeMessage != nullptr ? rule.degreeMessage : rule.message;
+        if (tooCloseToZero && number == 0 && rule.tooCloseMessage != nullptr && !rule.refused(typed))
+            error = rule.tooCloseMessage;
+        else
+            error = unitKind == EHAngle && rule.degreeMessage != nullptr ? rule.degreeMessage : rule.message;
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "foundation/values/unitTime.h"
 #include "music/document/UnitMuz.h"
 #include "music/parts/LoopPartMuz.h"
+#include "music/parts/SelectPartItem.h"
 #include "music/parts/SelectPartMuz.h"
 #include "music/parts/TreeDataResult.h"
 #include "foundation/GuiMessages.h"
@@ -175,10 +176,19 @@ TPartsEditResult ApplyPartsEdit(TUnitMuz& unit, TMusTreeItem* item, TPartsField 
             return {};
         switch (field) {
         case TPartsField::Count: return ApplyTurnCount(unit, *turn, text);
-        case TPartsField::Pitch:
-            return ApplyThrough<unitInteger>(
-                unit, [&] { return turn->GetPitch(); }, [&](const unitInteger& v) { turn->SetPitch(v); }, text,
-                "Pitch");
+        case TPartsField::Pitch: {
+            unitInteger pitch = turn->GetPitch();
+            if (!Apply(pitch, text, "Pitch"))
+                return {true, false};
+            if (!IsTurnPitchShift(pitch.GetValue())) {
+                TGuiMessages().ShowInputErrorIn("Pitch", TurnPitchShiftRule());
+                return {true, false};
+            }
+            turn->SetPitch(pitch);
+            unit.SetModified();
+            unit.Redraw();
+            return {false, true};
+        }
         case TPartsField::TempoFactor:
             return ApplyThrough<unitFactorPosMore>(
                 unit, [&] { return turn->GetTempo(); }, [&](const unitFactorPosMore& v) { turn->SetTempo(v); },

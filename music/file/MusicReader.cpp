@@ -14,6 +14,7 @@
 #include "music/file/StaveTimeRules.h"
 #include "music/parts/ConcatPartMuz.h"
 #include "music/parts/LoopPartMuz.h"
+#include "music/parts/SelectPartItem.h"
 #include "music/parts/SelectPartMuz.h"
 #include "music/parts/SinglePartMuz.h"
 #include "music/parts/StartPartMuz.h"
@@ -414,6 +415,8 @@ bool TMusicReader::ReadSelectMuzPartTurnXml(TSelectPartMuz& selectPart, const TX
     if (IsElement(item, "Pitch")) {
         if (!ReadValue(pitch, item, "Pitch", "Select MuzPart Pitch"))
             return false;
+        if (!IsTurnPitchShift(pitch.GetValue()))
+            return Fail(*item, "In Select MuzPart Pitch: " + TurnPitchShiftRule());
         item = item->GetNext();
     }
     unitFactorPosMore tempo = UnitTempoFactor();

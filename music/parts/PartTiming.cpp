@@ -1,13 +1,17 @@
 #include "music/parts/PartTiming.h"
 
+#include "foundation/QuotedText.h"
 #include "foundation/StopReason.h"
 #include "foundation/values/NumericHelpers.h"
+#include "foundation/values/unitTime.h"
 #include "music/NoteInFlight.h"
+#include "music/document/SelectionDescription.h"
 #include "music/parts/NoteRenderPool.h"
 #include "music/parts/PartWalk.h"
 #include "music/parts/RepetitionSums.h"
 #include "music/parts/ResultPath.h"
 #include "music/parts/SelectPartItem.h"
+#include "music/parts/SinglePartMuz.h"
 #include "music/parts/TreeDataResult.h"
 #include "music/staves/NoteStave.h"
 #include "music/symbols/MuzNote.h"
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -390,7 +395,8 @@ namespace {
 struct TPlayFrame {
     TPartMuz* part;
     int32_t step = 0;
-    int32_t shift = 0;
+    // Wider than a note takes: the turns of a deep tree add up.
+    int64_t shift = 0;
     double tempo = 0;
     bool inside = false;
     bool played = true;
@@ -458,9 +464,11 @@ public:
     }
 
 protected:
-    // The notes of a bar that the walk takes, in list order.
+    // The notes of a bar that the walk takes, in list order, with the shift
+    // of the turns above; a note the shift moves past every note there may
+    // be is refused with its name and place.
     template <class OnNote>
-    bool ForEachNote(const TSinglePartMuz& bar, OnNote onNote)
+    bool ForEachNote(const TSinglePartMuz& bar, const TPlayFrame& frame, OnNote onNote)
     {
         for (TStaveSymbol* symbol = bar.GetSymbols(); symbol; symbol = symbol->GetNext()) {
             if (!symbol->IsNote())
@@ -474,7 +482,9 @@ protected:
             } else if (!note.IsPlayable()) {
                 continue;
             }
-            if (!onNote(note))
+            if (frame.shift != 0 && !ShiftKeepsNote(bar, note, frame.shift))
+                return false;
+            if (!onNote(note, static_cast<int32_t>(frame.shift)))
                 return false;
         }
         return true;
@@ -492,6 +502,22 @@ protected:
     }
 
     virtual bool Notes(TSinglePartMuz& bar, const TPlayFrame& frame) = 0;
+
+    bool ShiftKeepsNote(const TSinglePartMuz& bar, const TMuzNote& note, int64_t shift)
+    {
+        const int64_t sounding = note.GetSemitonesAboveA4() + shift;
+        const bool tooLow = sounding < TMuzNote::GetLowestSemitone();
+        if (!tooLow && sounding <= TMuzNote::GetHighestSemitone())
+            return true;
+        const std::string edge = tooLow ? NoteNameText(MinPitch, noteShiftDoubleMol) + ", the lowest"
+                                        : NoteNameText(MaxPitch, noteShiftDoubleKruis) + ", the highest";
+        Message = "Note " + NoteNameText(note.GetPitch(), note.GetNoteShift()) + " at "
+                + FractionText(note.GetPosition()) + " of the part " + QuotedText(bar.GetTreeLabel())
+                + " starting at " + unitTime(Values.Time, EHS).GetText() + " is " + (shift > 0 ? "raised " : "lowered ")
+                + std::to_string(shift > 0 ? shift : -shift) + " semitones by its turns, past " + edge
+                + " note there may be.";
+        return false;
+    }
 
     TPartWalkValues& Values;
     const TPartWalkLimits& Limits;
@@ -657,17 +683,17 @@ public:
 protected:
     bool Notes(TSinglePartMuz& bar, const TPlayFrame& frame) override
     {
-        return ForEachNote(bar, [&](TMuzNote& note) {
+        return ForEachNote(bar, frame, [&](TMuzNote& note, int32_t shift) {
             const double p = note.GetStartPosition();
             double tempo = 0.0;
             if (!TempoAt(bar, p, frame.tempo, tempo))
                 return false;
             const double start = Values.Time + p * tempo;
             bool ok = true;
-            const double lead = note.GetLeadTime(frame.shift, tempo, ok, Message);
+            const double lead = note.GetLeadTime(shift, tempo, ok, Message);
             if (!ok)
                 return false;
-            const double length = note.GetSoundLength(frame.shift, tempo, ok, Message);
+            const double length = note.GetSoundLength(shift, tempo, ok, Message);
             if (!ok)
                 return false;
             Values.Lead = std::max(Values.Lead, lead - start);
@@ -689,12 +715,12 @@ public:
 protected:
     bool Notes(TSinglePartMuz& bar, const TPlayFrame& frame) override
     {
-        return ForEachNote(bar, [&](TMuzNote& note) {
+        return ForEachNote(bar, frame, [&](TMuzNote& note, int32_t shift) {
             double tempo = 0.0;
             if (!TempoAt(bar, note.GetStartPosition(), frame.tempo, tempo))
                 return false;
             const TNotePlace place{Values.Position, Values.Time, MusicLength, MonoStereo};
-            std::unique_ptr<TNoteInFlight> started = note.StartRenderInto(Stop, place, frame.shift, tempo, Message);
+            std::unique_ptr<TNoteInFlight> started = note.StartRenderInto(Stop, place, shift, tempo, Message);
             return started && Pool.Add(std::move(started), ProgressSteps(Values.Position - Span.From), Message);
         });
     }

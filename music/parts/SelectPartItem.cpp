@@ -3,6 +3,7 @@
 #include "foundation/xml/XMLComplexElement.h"
 #include "music/file/MusicXmlValues.h"
 #include "music/parts/PartMuz.h"
+#include "music/symbols/MuzNote.h"
 
 #include <algorithm>
 
@@ -124,4 +125,20 @@ void TCountSelectPartItem::WriteOwnXml(TXMLComplexElement& element, const TMusTr
     WriteFactorUnlessOne(Values.Tempo, "Tempo", *turn);
     TPartMuz::WritePartNodeXml(*this, *turn, false, selectedItem == this, false);
     element.AddItem(std::move(turn));
+}
+
+int32_t MaxTurnPitchShift()
+{
+    return TMuzNote::GetHighestSemitone() - TMuzNote::GetLowestSemitone();
+}
+
+bool IsTurnPitchShift(int32_t pitch)
+{
+    return pitch >= -MaxTurnPitchShift() && pitch <= MaxTurnPitchShift();
+}
+
+std::string TurnPitchShiftRule()
+{
+    const std::string bound = std::to_string(MaxTurnPitchShift());
+    return "The pitch shift must lie between -" + bound + " and " + bound + ".";
 }

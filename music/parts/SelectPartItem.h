@@ -56,6 +56,15 @@ private:
     TSelectPartMuz* SelectPartMuz;
 };
 
+// The largest pitch shift of a turn, in semitones either way: from the lowest
+// note there may be to the highest. A shift beyond it leaves no note a note
+// it may be; within it, whether a note stays one depends on the note (and on
+// the turns above), which the render checks.
+int32_t MaxTurnPitchShift();
+bool IsTurnPitchShift(int32_t pitch);
+// The rule of IsTurnPitchShift, as a refusal states it.
+std::string TurnPitchShiftRule();
+
 struct TTurnValues {
     unitIntegerPosMore Count;
     unitInteger Pitch;

@@ -76,9 +76,18 @@ double TMuzNote::GetStartPosition() const
     return Position + GetLength() * PosInOol / MultiOol;
 }
 
-double TMuzNote::GetPeriod() const
+namespace {
+
+// Octaves from A4 and the semitones above that octave's A of a pitch with
+// its accidental.
+struct TSoundingPlace {
+    int32_t octave;
+    int32_t semitones;
+};
+
+TSoundingPlace SoundingPlace(int32_t pitch, uint8_t noteShiftKind)
 {
-    const int32_t h = Pitch - 5;
+    const int32_t h = pitch - 5;
     const int32_t step = ((h % 7) + 7) % 7;
     const int32_t octave = (h - step) / 7;
     int32_t semitones = 2 * step;
@@ -86,9 +95,33 @@ double TMuzNote::GetPeriod() const
         semitones -= 1;
     if (semitones > 2)
         semitones -= 1;
-    const TNoteShiftInfo* shift = FindNoteShiftInfo(NoteShiftKind);
+    const TNoteShiftInfo* shift = FindNoteShiftInfo(noteShiftKind);
     semitones += shift ? shift->semitones : 0;
-    return static_cast<double>(1.0L / (440.0L * std::pow(2.0L, semitones * OneTwelfth + octave)));
+    return {octave, semitones};
+}
+
+} // namespace
+
+double TMuzNote::GetPeriod() const
+{
+    const TSoundingPlace place = SoundingPlace(Pitch, NoteShiftKind);
+    return static_cast<double>(1.0L / (440.0L * std::pow(2.0L, place.semitones * OneTwelfth + place.octave)));
+}
+
+int32_t TMuzNote::SemitonesAboveA4(int32_t pitch, uint8_t noteShiftKind)
+{
+    const TSoundingPlace place = SoundingPlace(pitch, noteShiftKind);
+    return 12 * place.octave + place.semitones;
+}
+
+int32_t TMuzNote::GetLowestSemitone()
+{
+    return SemitonesAboveA4(MinPitch, noteShiftDoubleMol);
+}
+
+int32_t TMuzNote::GetHighestSemitone()
+{
+    return SemitonesAboveA4(MaxPitch, noteShiftDoubleKruis);
 }
 
 double TMuzNote::GetFreqFactor() const

@@ -41,6 +41,14 @@ public:
     void SetPitch(int32_t pitch);
     static int32_t GetMinPitch() { return MinPitch; }
     static int32_t GetMaxPitch() { return MaxPitch; }
+    // The semitones a note of the pitch and accidental sounds above A4 (below
+    // it when negative); what its period is made of.
+    static int32_t SemitonesAboveA4(int32_t pitch, uint8_t noteShiftKind);
+    int32_t GetSemitonesAboveA4() const { return SemitonesAboveA4(Pitch, NoteShiftKind); }
+    // The sounding range of every note there may be: pitch -43 with a double
+    // flat (84 semitones below A4) to pitch 43 with a double sharp (67 above).
+    static int32_t GetLowestSemitone();
+    static int32_t GetHighestSemitone();
     uint8_t GetNoteShift() const { return NoteShiftKind; }
     void SetNoteShift(uint8_t noteShiftKind);
     uint8_t GetNoteArtKind() const { return NoteArtKind; }

@@ -50,7 +50,7 @@ void FillEveryField(TUnitSountory& factory)
     builtin.AddInput("Flag", 0.6, 0, K::Boolean, D::AllValues);
     TSountoryNodeOutput& result = builtin.AddOutput("Result", 0.5, 1, K::Wave, D::AllValues);
     auto& user = factory.InsertNode(
-        std::make_unique<TSountoryNodeUser>("User", "Other Factory", factory, TCanvasRect{-20, 300, 100, 400}));
+        std::make_unique<TSountoryNodeUser>("User", "Other Factory", factory, TCanvasRect{-20, 300, 100, 395}));
     user.DefaultName = 0;
     user.AddInput("Time", 0.9, 0, K::Time, D::AllValues).SetSource(&tempo);
     TSountoryNodeOutput& userOut = user.AddOutput("Shift", 0.1, 0, K::AllValue, D::NegOneInclPosOneIncl);
@@ -421,6 +421,11 @@ TEST_F(FactoryFileTest, RefusedWithAMessageAndThePlace)
     };
     const std::string value =
         "<Value><Double>1</Double><ValueType>Factor</ValueType><UnitKind>EHNone</UnitKind></Value>";
+    auto nodeAt = [](const std::string& left, const std::string& top) {
+        return "<Node><Name>N</Name><Rectangle><Left>" + left + "</Left><Top>" + top +
+               "</Top><Width>40</Width><Height>30</Height></Rectangle><BuiltinNode><NameBuiltinAction>Plus"
+               "</NameBuiltinAction></BuiltinNode></Node>";
+    };
     struct Case {
         std::string bytes;
         std::string error;
@@ -489,6 +494,16 @@ TEST_F(FactoryFileTest, RefusedWithAMessageAndThePlace)
                          "</Height></Rectangle><BuiltinNode><NameBuiltinAction>Plus</NameBuiltinAction></BuiltinNode>"
                          "</Node>"),
          "Height \"-1\" lies outside 1 to 1000000. At line 9, column 74."},
+        // A node where no scrolling reaches: wholly left of the frame or above
+        // it, or so far that no frame a file may give would hold it.
+        {Minimal(start + nodeAt("-100", "5")),
+         "Node \"N\" lies wholly left of its frame, where the window does not reach. At line 9, column 34."},
+        {Minimal(start + nodeAt("15", "-30")),
+         "Node \"N\" lies wholly above its frame, where the window does not reach. At line 9, column 46."},
+        {Minimal(start + nodeAt("999946", "5")),
+         "Node \"N\" reaches 999986 across, too far for a frame of at most 1000000 to hold it. At line 9, column 34."},
+        {Minimal(start + nodeAt("15", "999966")),
+         "Node \"N\" reaches 999996 down, too far for a frame of at most 1000000 to hold it. At line 9, column 46."},
     };
     for (const Case& c : cases) {
         TUnitSountory factory("F", "");
@@ -497,6 +512,40 @@ TEST_F(FactoryFileTest, RefusedWithAMessageAndThePlace)
             EXPECT_EQ(error, c.error);
         else
             EXPECT_EQ(error.rfind("Double \"x1\" is not a valid value: ", 0), 0u) << error;
+    }
+}
+
+// A node a file places beyond the frame's right or bottom edge grows the
+// frame around it, with the margins a drag of the frame keeps, so that the
+// window scrolls to it; a node within the frame, or reaching into it from
+// the left or above, leaves the frame as the file gives it.
+TEST_F(FactoryFileTest, ANodeBeyondTheFrameGrowsTheFrameAroundIt)
+{
+    struct Case {
+        int32_t left, top;
+        TCanvasSize frame; // 300 by 200 in the file
+    } cases[] = {
+        {15, 5, {300, 200}},           {245, 165, {300, 200}},       {246, 166, {301, 201}},
+        {900000, 5, {900055, 200}},    {15, 900000, {300, 900035}},  {999945, 999965, {1000000, 1000000}},
+        {-39, -29, {300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
+        const std::string body = Frame91() + "<FactoryKind><FactoryFree/></FactoryKind><NodesCombination><NodesFixed/>"
+                                 "</NodesCombination><Node><Name>N</Name><Rectangle><Left>" + std::to_string(c.left) +
+                                 "</Left><Top>" + std::to_string(c.top) + "</Top><Width>40</Width><Height>30</Height>"
+                                 "</Rectangle><BuiltinNode><NameBuiltinAction>Plus</NameBuiltinAction></BuiltinNode>"
+                                 "</Node>";
+        TUnitSountory factory("F", "");
+        ASSERT_TRUE(Load(Minimal(body), factory)) << error;
+        const TCanvasRect frame = factory.GetFrameRect();
+        EXPECT_EQ((TCanvasRect{frame.Left, frame.Top}), (TCanvasRect{25, 15}));
+        EXPECT_EQ((TCanvasSize{frame.Width(), frame.Height()}), c.frame);
+        EXPECT_EQ(factory.Nodes().front()->GetRectangle().Get(), (TCanvasRect{c.left, c.top, c.left + 40, c.top + 30}));
+        // What is saved reads back the same.
+        TUnitSountory again("G", "");
+        ASSERT_TRUE(Load(Bytes(factory), again)) << error;
+        EXPECT_EQ(Bytes(again), Bytes(factory));
     }
 }
 

@@ -135,8 +135,11 @@ TEST_F(MusicFileMessages, ValuesOfTheDocumentAndThePartTree)
     const std::string tempoStart = "<SingleMuzPart>\n<Bar>\n<Count>4</Count>\n<Length>4</Length>\n</Bar>\n"
                                    "<TempoStart>0</TempoStart>\n<PartNode/>\n</SingleMuzPart>\n";
     const std::string loop = OneBar + "<LoopMuzPart>\n<Count>0</Count>\n<PartNode/>\n</LoopMuzPart>\n";
-    const std::string turn = OneBar + "<SelectMuzPart>\n<SelectMuzPartTurn>\n<Count>1</Count>\n<Pitch>high</Pitch>\n"
-                                      "<PartNode/>\n</SelectMuzPartTurn>\n<PartNode/>\n</SelectMuzPart>\n";
+    auto turnWith = [](const std::string& pitch) {
+        return OneBar + "<SelectMuzPart>\n<SelectMuzPartTurn>\n<Count>1</Count>\n<Pitch>" + pitch +
+               "</Pitch>\n<PartNode/>\n</SelectMuzPartTurn>\n<PartNode/>\n</SelectMuzPart>\n";
+    };
+    const std::string turn = turnWith("high");
     std::string badLeft = File();
     badLeft.replace(badLeft.find("<Left>0"), 7, "<Left>x");
     std::string farLeft = File();
@@ -169,6 +172,16 @@ TEST_F(MusicFileMessages, ValuesOfTheDocumentAndThePartTree)
          false},
         {"loop count", File(loop), "In Loop MuzPart Count: ", Place(File(loop), "<Count>", "<LoopMuzPart>"), false},
         {"turn pitch", File(turn), "In Select MuzPart Pitch: ", Place(File(turn), "<Pitch>"), false},
+        // No note stays one past the span from the lowest note to the highest.
+        {"turn pitch too high", File(turnWith("152")),
+         "In Select MuzPart Pitch: The pitch shift must lie between -151 and 151.",
+         Place(File(turnWith("152")), "<Pitch>")},
+        {"turn pitch far too low", File(turnWith("-2147483648")),
+         "In Select MuzPart Pitch: The pitch shift must lie between -151 and 151.",
+         Place(File(turnWith("-2147483648")), "<Pitch>")},
+        // A tempo written as a positive number too small for any.
+        {"tempo too close to 0", File(OneBar, KeyPart(), NotePart(), "1e-400 s"),
+         "In Tempo: Value is too close to 0: it counts as 0, and must be more than 0.", Place(File(), "<Tempo>")},
         {"no beats", File(bar("0", "4")), "In Bar Count: A bar has 1 to 99 beats.", Place(File(bar("0", "4")), "<Count>")},
         {"100 beats", File(bar("100", "4")), "In Bar Count: A bar has 1 to 99 beats.",
          Place(File(bar("100", "4")), "<Count>")},
@@ -185,6 +198,10 @@ TEST_F(MusicFileMessages, ValuesOfTheDocumentAndThePartTree)
     };
     for (const MessageCase& c : cases)
         Check(c);
+    for (const char* pitch : {"151", "-151"}) {
+        std::string message;
+        EXPECT_NE(Load(File(turnWith(pitch)), message), nullptr) << pitch << ": " << message;
+    }
 }
 
 TEST_F(MusicFileMessages, Staves)

@@ -304,6 +304,62 @@ TEST_F(MusicGeneration, OneStavesMakeWaveBindsOnlyItsOwnFactories)
     EXPECT_EQ(players.rendered.size(), 1u);
 }
 
+// A note that its turns shift past every note there may be (pitch -43 with
+// a double flat to 43 with a double sharp) is named, and nothing is made:
+// neither silence for a shift beyond the numbers nor noise above the highest.
+TEST_F(MusicGeneration, ANoteItsTurnsShiftPastEveryNoteIsNamed)
+{
+    players.soundLength = 0.1;
+    // A bar of one note played in the one repetition of a repeat, shifted by
+    // each turn of the turns parts around it, the outermost first.
+    auto music = [this](int32_t pitch, std::vector<int32_t> shifts) {
+        TSinglePartMuz* bar = nullptr;
+        std::unique_ptr<TPartMuz> part = Bar(&bar);
+        Note(bar, 0.25, pitch);
+        for (auto shift = shifts.rbegin(); shift != shifts.rend(); ++shift) {
+            auto turns = Select(std::move(part));
+            AddTurn(*turns, 1, *shift, 1.0);
+            part = Loop(1, std::move(turns));
+        }
+        SetRoot(std::move(part));
+    };
+    const std::string above = " semitones by its turns, past disis10, the highest note there may be.";
+    const std::string below = " semitones by its turns, past beses-3, the lowest note there may be.";
+    struct Case {
+        int32_t pitch;
+        std::vector<int32_t> shifts;
+        std::string reason; // empty: made
+    } cases[] = {
+        // Pitch 43 sounds 65 semitones above A4, pitch -43 82 below it.
+        {43, {2}, ""},
+        {43, {3}, "Note d10 at 1/4 of the part \"part\" starting at 0 s is raised 3" + above},
+        {-43, {-2}, ""},
+        {-43, {-3}, "Note b-3 at 1/4 of the part \"part\" starting at 0 s is lowered 3" + below},
+        {0, {100}, "Note c4 at 1/4 of the part \"part\" starting at 0 s is raised 100" + above},
+        {0, {-151}, "Note c4 at 1/4 of the part \"part\" starting at 0 s is lowered 151" + below},
+        // Each turn within its bound, together past the highest note.
+        {0, {70, 70}, "Note c4 at 1/4 of the part \"part\" starting at 0 s is raised 140" + above},
+        {0, {70, -70}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pitch) + " shifted " + std::to_string(c.shifts.size()) + " times, first by " +
+                     std::to_string(c.shifts.front()));
+        messages.Clear();
+        players.rendered.clear();
+        music(c.pitch, c.shifts);
+        const SoundPtr made = Make();
+        if (c.reason.empty()) {
+            EXPECT_TRUE(made) << LastMessage();
+            EXPECT_EQ(players.rendered.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(made, nullptr);
+        EXPECT_TRUE(players.rendered.empty());
+        EXPECT_EQ(LastMessage(), "Cannot create music: " + c.reason);
+        ExpectNothingLeft();
+    }
+}
+
 TEST_F(MusicGeneration, FailuresAnywhereEndWithTheMessageAndNothingLeft)
 {
     SetRoot(BarWithNotes({0.0}));

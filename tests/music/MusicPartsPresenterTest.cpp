@@ -164,6 +164,35 @@ TEST_F(PartsPresenter, TurnCounts)
     EXPECT_TRUE(ApplyPartsEdit(unit, first, TPartsField::TempoFactor, "0").refused);
 }
 
+// A turn's pitch shift goes no further than from the lowest note there may
+// be to the highest; past it the turn keeps its shift and the music its state.
+TEST_F(PartsPresenter, ATurnsPitchStaysWithinTheSpanOfTheNotes)
+{
+    auto* select = static_cast<TSelectPartMuz*>(commands.AddLoopOrSelect(*m.bar, false));
+    auto* turn = static_cast<TCountSelectPartItem*>(select->GetSelectPartItems()->GetNextTurn());
+    const std::string rule = "In Pitch: The pitch shift must lie between -151 and 151.";
+    struct Case {
+        const char* text;
+        int32_t pitch; // held afterwards
+        std::string message;
+    } cases[] = {
+        {"151", 151, ""},    {"152", 151, rule},   {"-151", -151, ""},
+        {"-152", -151, rule}, {"2147483647", -151, rule}, {"-2147483648", -151, rule},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Forget();
+        messages.Clear();
+        const TPartsEditResult result = ApplyPartsEdit(unit, turn, TPartsField::Pitch, c.text);
+        EXPECT_EQ(result.refused, !c.message.empty());
+        EXPECT_EQ(result.changed, c.message.empty());
+        EXPECT_EQ(unit.IsModified(), c.message.empty());
+        EXPECT_EQ(turn->GetPitch().GetValue(), c.pitch);
+        EXPECT_EQ(messages.Count(), c.message.empty() ? 0u : 1u);
+        EXPECT_EQ(messages.Count() ? messages.Last().text : "", c.message);
+    }
+}
+
 TEST_F(PartsPresenter, LabelsAndExpansion)
 {
     auto* loop = static_cast<TLoopPartMuz*>(commands.AddLoopOrSelect(*m.bar, true));

@@ -6,6 +6,7 @@
 #include "platform/RecordingMessageService.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormFactories.h"
+#include "support/TempFolder.h"
 #include "support/gui/LongDoubleClickTime.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,45 @@ TEST_F(FactoryWindowTest, TheFrameIsAnchoredBelowTheDescriptionAndFollowsTheScro
     h->setValue(40);
     EXPECT_EQ(factory->GetFrameRect().Left, -17);
     EXPECT_EQ(factory->GetFrameRect().Width(), 1500);
+}
+
+// A node that a file places far beyond its frame grows the frame: the window
+// scrolls to it, and the mouse takes it and moves it back.
+TEST_F(FactoryWindowTest, ANodeAFilePlacesFarBeyondTheFrameIsScrolledToAndMoved)
+{
+    TempFolder folder;
+    const std::string file = folder.File("far.qbf");
+    WriteWholeFile(file, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE UnitFact_v9_1>\n\n<UnitFact>"
+                         "<Version>9.1</Version><View><ModeDrag/></View><Factory><Rectangle><Left>23</Left><Top>3"
+                         "</Top><Width>300</Width><Height>200</Height></Rectangle><FactoryKind><FactoryFree/>"
+                         "</FactoryKind><NodesCombination><NodesOverlap/></NodesCombination><Node><Name>Far</Name>"
+                         "<Rectangle><Left>900000</Left><Top>900000</Top><Width>60</Width><Height>40</Height>"
+                         "</Rectangle><BuiltinNode><NameBuiltinAction>Plus</NameBuiltinAction></BuiltinNode></Node>"
+                         "</Factory></UnitFact>\n");
+    factory = OpenFactoryFile(form, file);
+    ASSERT_NE(factory, nullptr);
+    window = ActiveFactWindow(form);
+    window->resize(700, 500);
+    QApplication::processEvents();
+    QScrollBar* h = window->View()->horizontalScrollBar();
+    QScrollBar* v = window->View()->verticalScrollBar();
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    QApplication::processEvents();
+
+    TSountoryNode* far = factory->FindNode("Far", nullptr);
+    ASSERT_NE(far, nullptr);
+    const TCanvasRect r = far->GetWindowRect();
+    EXPECT_TRUE(Viewport()->rect().contains(QRect(r.Left, r.Top, r.Width(), r.Height())))
+        << r.Left << ", " << r.Top << " in " << Viewport()->width() << " by " << Viewport()->height();
+    const QPoint start = Inside(*far);
+    Press(start);
+    EXPECT_EQ(window->View()->Model().GetPressed().Node(), far);
+    MoveHeld(start + QPoint(-10, -10));
+    MoveHeld(start + QPoint(-30, -20));
+    Release(start + QPoint(-30, -20));
+    EXPECT_EQ(far->GetRectangle().Get(), (TCanvasRect{899970, 899980, 900030, 900020}));
+    EXPECT_TRUE(factory->IsModified());
 }
 
 TEST_F(FactoryWindowTest, ThePaintingShowsFrameNodesAndPictures)

@@ -456,7 +456,7 @@ TEST(GetNumberValue, ReadsWholeNumbersLikeAnIntegerField)
         {"42", true, 42, ""},
         {"-3", true, -3, ""},
         {"4x", false, 99, "In Count: Invalid value: \"4x\"."},
-        {"4294967296", false, 99, "In Count: Invalid value: \"4294967296\"."},
+        {"4294967296", false, 99, "In Count: Value is too high. (maximum: 2147483647)"},
     };
     for (const Case& c : cases) {
         TXMLStringElement element("Count", c.text);

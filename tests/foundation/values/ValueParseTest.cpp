@@ -185,10 +185,13 @@ TEST(CheckValueDomain, MessagesOfEveryDomain)
         {ValueDomain::ZeroInclOneExcl, 1, EHDB, "Value is too high. (maximum: less than 1 or 100 %)"},
         {ValueDomain::OneMore, 1, EHNone, "Value must be more than 1."},
         {ValueDomain::NegOneInclPosOneIncl, -2, EHNone, "Value is too low. (minimum: -1 or -100 %)"},
-        {ValueDomain::NegOneInclPosOneIncl, 2, EHPerc, "Value is too high. (maximum: less than 1 or 100 %)"},
+        // Both ends are taken, and the messages say so.
+        {ValueDomain::NegOneInclPosOneIncl, 2, EHPerc, "Value is too high. (maximum: 1 or 100 %)"},
+        {ValueDomain::NegOneInclPosOneIncl, 1, EHNone, ""},
+        {ValueDomain::NegOneInclPosOneIncl, -1, EHNone, ""},
         {ValueDomain::NegOneInclPosOneIncl, -2, EHAngle, "Fase is too low. (minimum: -360' )"},
-        {ValueDomain::NegOneInclPosOneIncl, 2, EHAngle, "Fase is too high. (maximum: less than 360' )"},
-        {ValueDomain::NegOneInclPosOneIncl, 2, EHOctave, "Value is too high. (maximum: less than 1 or 100 %)"},
+        {ValueDomain::NegOneInclPosOneIncl, 2, EHAngle, "Fase is too high. (maximum: 360' )"},
+        {ValueDomain::NegOneInclPosOneIncl, 2, EHOctave, "Value is too high. (maximum: 1 or 100 %)"},
         {ValueDomain::NegOneInclPosOneIncl, -2, EHPitch, "Value is too low. (minimum: -1 or -100 %)"},
         {ValueDomain::Mono, 7, EHNone, ""},
         {ValueDomain::Stereo, -7, EHNone, ""},
@@ -266,9 +269,10 @@ TEST(ClassParsers, Factor)
     // Logarithmic units out of a fraction range get the wording of the plain forms.
     EXPECT_EQ(Reason(unitFactorPosLess1(), "0 dB", ParseFactorText),
               "Value is too high. (maximum: less than 1 or 100 %)");
-    EXPECT_EQ(Reason(unitFactorMin1Pos1(), "2 octave", ParseFactorText),
-              "Value is too high. (maximum: less than 1 or 100 %)");
+    EXPECT_EQ(Reason(unitFactorMin1Pos1(), "2 octave", ParseFactorText), "Value is too high. (maximum: 1 or 100 %)");
     EXPECT_EQ(Reason(unitFactorMin1Pos1(), "-12 #", ParseFactorText), "");
+    EXPECT_EQ(Reason(unitFactorMin1Pos1(), "360'", ParseFactorText), "");
+    EXPECT_EQ(Reason(unitFactorMin1Pos1(), "361'", ParseFactorText), "Fase is too high. (maximum: 360' )");
 }
 
 TEST(ClassParsers, Balance)
@@ -287,7 +291,10 @@ TEST(ClassParsers, Balance)
     }
     EXPECT_EQ(Reason(unitBalAngleFactor(), "91'", ParseBalanceText), "Balance Angle is too high. (maximum: 90' )");
     EXPECT_EQ(Reason(unitBalAngleFactor(), "-91'", ParseBalanceText), "Balance Angle is too low. (minimum: -90' )");
-    EXPECT_EQ(Reason(unitBalAngleFactor(), "1.5", ParseBalanceText), "Value is too high. (maximum: less than 1 or 100 %)");
+    EXPECT_EQ(Reason(unitBalAngleFactor(), "1", ParseBalanceText), "");
+    EXPECT_EQ(Reason(unitBalAngleFactor(), "1.0000000000000002", ParseBalanceText),
+              "Value is too high. (maximum: 1 or 100 %)");
+    EXPECT_EQ(Reason(unitBalAngleFactor(), "101 %", ParseBalanceText), "Value is too high. (maximum: 1 or 100 %)");
     EXPECT_EQ(Reason(unitBalAngleFactor(), "1 dB", ParseBalanceText), "Wrong unit used, use: '%', ' ' ' or no unit.");
     EXPECT_EQ(Reason(unitBalAngleFactor(), "1 x", ParseBalanceText),
               "This unit does not exist, use: '%', ' ' ' or no unit.");
@@ -314,14 +321,17 @@ TEST(ClassParsers, Integer)
         {" 12", "Invalid value: \" 12\"."},
         {"", "Invalid value: \"\"."},
         {"1.5", "Invalid value: \"1.5\"."},
-        {"2147483648", "Invalid value: \"2147483648\"."},
-        {"-99999999999999999999", "Invalid value: \"-99999999999999999999\"."},
+        {"99999999999ab", "Invalid value: \"99999999999ab\"."},
+        // A whole number past 32 bits is one all the same.
+        {"2147483648", "Value is too high. (maximum: 2147483647)"},
+        {"-99999999999999999999 ", "Value is too low. (minimum: -2147483648)"},
     };
     for (const Refused& r : refused) {
         unitInteger i(3, EHNone);
         EXPECT_EQ(Reason(i, r.text, ParseIntegerText), r.error);
     }
     EXPECT_EQ(Reason(unitIntegerPos(), "-1", ParseIntegerText), "Value must be positive.");
+    EXPECT_EQ(Reason(unitIntegerPos(), "-2147483649", ParseIntegerText), "Value must be positive.");
     EXPECT_EQ(Reason(unitIntegerPosMore(), "0", ParseIntegerText), "Value must be positive and more than 0.");
 }
 
@@ -336,7 +346,10 @@ TEST(ClassParsers, IntegerAboveAMinimum)
     EXPECT_EQ(count.GetValue(), 4);
     EXPECT_EQ(Reason(count, "+5", ParseIntegerMoreUserText), "Invalid value: \"+5\".");
     EXPECT_EQ(Reason(count, " ", ParseIntegerMoreUserText), "Invalid value: \" \".");
-    EXPECT_EQ(Reason(count, "99999999999", ParseIntegerMoreUserText), "Invalid value: \"99999999999\".");
+    EXPECT_EQ(Reason(count, "99999999999", ParseIntegerMoreUserText), "Value must be less or equal of 2147483647.");
+    count.SetMaximum(9);
+    EXPECT_EQ(Reason(count, "10", ParseIntegerMoreUserText), "Value must be less or equal of 9.");
+    EXPECT_EQ(Reason(count, "2", ParseIntegerMoreUserText), "Value must be more than 3.");
 }
 
 TEST(ClassParsers, WaveValue)
@@ -369,8 +382,47 @@ TEST(ClassParsers, WaveValue)
     };
     for (const Refused& r : refused)
         EXPECT_EQ(Reason(unitWaveVal(), r.text, ParseWaveValueText), r.error) << r.text;
-    // The range check runs on the sample: a hair above 0 is still sample 0.
-    EXPECT_EQ(Reason(unitWaveValPosMore(), "0.00001", ParseWaveValueText), "Value must be positive and more than 0.");
+}
+
+// A value not 0 that a double (or a sample) cannot tell from 0 counts as 0: a
+// domain that refuses 0 but would take the value says that, not that the
+// value typed is not positive. Where 0 is taken, it reads as 0 as before.
+TEST(ClassParsers, TooCloseToZero)
+{
+    struct NegativeNotZero : unitFactor {
+        NegativeNotZero() : unitFactor(-1, EHNone, ValueDomain::NegativeNotZero) {}
+    };
+    const std::string aboveZero = "Value is too close to 0: it counts as 0, and must be more than 0.";
+    const std::string notZero = "Value is too close to 0: it counts as 0, and must be not 0.";
+    struct Case {
+        std::string reason;
+        std::string error;
+    } cases[] = {
+        {Reason(unitTimePosMore(), "1e-400 s", ParseTimeText), aboveZero},
+        {Reason(unitTimePosMore(), "1e-400", ParseTimeText), "Wrong unit used, use: 's', 'ms', 'Hz', 'kHz', 'm', 'dm', "
+                                                             "'cm', 'mm', 'km', 'mile', 'nmile', 'feet', 'inch'."},
+        {Reason(unitTimePosMore(), "5e-324 ms", ParseTimeText), aboveZero},
+        {Reason(unitTimePosMore(), "-1e-400 s", ParseTimeText), "Value must be positive and more than 0."},
+        {Reason(unitTimePosMore(), "0 s", ParseTimeText), "Value must be positive and more than 0."},
+        {Reason(unitFactorPosMore(), "-10000 dB", ParseFactorText), aboveZero},
+        {Reason(unitFactorPosMore(), "5e-324 %", ParseFactorText), aboveZero},
+        {Reason(unitFactorPosMoreLess1(), "1e-400", ParseFactorText), aboveZero},
+        {Reason(unitFactorNotNul(), "-1e-400", ParseFactorText), notZero},
+        {Reason(NegativeNotZero(), "-1e-400", ParseFactorText),
+         "Value is too close to 0: it counts as 0, and must be less than 0."},
+        {Reason(NegativeNotZero(), "1e-400", ParseFactorText), "Value must be negative and less than 0."},
+        // The range check runs on the sample: a hair above 0 is still sample 0.
+        {Reason(unitWaveValPosMore(), "0.00001", ParseWaveValueText), aboveZero},
+        {Reason(unitWaveValPosMore(), "-0.00001", ParseWaveValueText), "Value must be positive and more than 0."},
+        {Reason(unitFactor(), "1e-400", ParseFactorText), ""},
+        {Reason(unitFactorPos(), "-1e-400", ParseFactorText), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.reason, c.error);
+    unitFactor factor(7, EHNone);
+    std::string error;
+    ASSERT_TRUE(ParseFactorText(factor, "1e-400", error));
+    EXPECT_EQ(factor.GetValue(), 0);
 }
 
 TEST(ClassParsers, LengthAndSpeed)

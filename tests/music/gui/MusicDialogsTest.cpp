@@ -571,6 +571,8 @@ TEST_F(MusicPartsFields, EveryRefusedFieldKeepsTheUserOnItsNode)
         {"turn's Count", secondTurn, TPartsRow::Count, "two", "In Count: ", {}},
         {"turn's Count another turn has", secondTurn, TPartsRow::Count, "1", "In Count: 1 already exist", "2"},
         {"turn's Pitch", secondTurn, TPartsRow::Pitch, "up", "In Pitch: ", {}},
+        {"turn's Pitch past every note", secondTurn, TPartsRow::Pitch, "152",
+         "In Pitch: The pitch shift must lie between -151 and 151.", {}},
         {"turn's Tempo", secondTurn, TPartsRow::Tempo, "0", "In Tempo: ", {}},
         {"Basic Tempo", nullptr, TPartsRow::Count, "0", "In Basic Tempo: ", {}},
     };
