@@ -47,11 +47,14 @@ void PaintPane(TPixelCanvas& canvas, const TPaneView& pane, const TPaneRect& rec
     PaintViewRect(canvas, pane, rect, pane.group->GetShowKind(), waveProps, voldProps);
 }
 
-void PaintViewRect(TPixelCanvas& canvas, const TPaneView& pane, const TPaneRect& rect, uint8_t showKind,
+void PaintViewRect(TPixelCanvas& canvas, const TPaneView& pane, const TPaneRect& asked, uint8_t showKind,
                    const TWaveViewProps& waveProps, const TVoldViewProps& voldProps)
 {
     const TUnitWave* unit = UnitOf(pane);
-    if (!unit)
+    // Only the columns the picture holds: a pane far larger than the part of
+    // it that can be seen costs what is seen.
+    const TPaneRect rect = asked.Intersected(canvas.Bounds());
+    if (!unit || rect.IsEmpty())
         return;
     const TPaneRect& client = pane.map.rect;
     TPaneRect full{rect.left, client.top, rect.right, client.bottom};
@@ -142,8 +145,10 @@ void PaintUserDrawView(TPixelCanvas& canvas, const TPaneView& pane)
         return;
     const TWaveViewProps& props = pane.group->GetWaveViewProps();
     const TPaneRect& client = pane.map.rect;
-    if (unit->GetDrawNodes() && unit->GetDrawNodes()->GetNext())
-        PaintViewPart(canvas, pane, client, false, true, props, pane.group->GetVoldViewProps(), waveWindWave);
+    // The columns the picture holds, as PaintViewRect paints them.
+    const TPaneRect shown = client.Intersected(canvas.Bounds());
+    if (!shown.IsEmpty() && unit->GetDrawNodes() && unit->GetDrawNodes()->GetNext())
+        PaintViewPart(canvas, pane, shown, false, true, props, pane.group->GetVoldViewProps(), waveWindWave);
     DrawNodeFrame frame{static_cast<double>(client.left),  static_cast<double>(client.top),
                         static_cast<double>(client.right), static_cast<double>(client.bottom),
                         pane.map.first,                    pane.map.last,

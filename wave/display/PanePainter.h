@@ -23,8 +23,8 @@ struct TPaneView {
 // group's show kind and settings.
 void PaintPane(TPixelCanvas& canvas, const TPaneView& pane, const TPaneRect& rect);
 
-// The columns of rect: the parts before, inside (inverted) and after the
-// selection, then the cursor line.
+// The columns of rect that the picture holds: the parts before, inside
+// (inverted) and after the selection, then the cursor line.
 void PaintViewRect(TPixelCanvas& canvas, const TPaneView& pane, const TPaneRect& rect, uint8_t showKind,
                    const TWaveViewProps& waveProps, const TVoldViewProps& voldProps);
 

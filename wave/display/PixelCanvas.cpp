@@ -4,34 +4,37 @@
 #include <cmath>
 #include <cstddef>
 
-void TPixelCanvas::Resize(int32_t width, int32_t height)
+void TPixelCanvas::SetBounds(const TPaneRect& bounds)
 {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    if (width == Width && height == Height)
+    const int32_t width = std::max(bounds.Width(), 0);
+    const int32_t height = std::max(bounds.Height(), 0);
+    if (bounds.left == Left && bounds.top == Top && width == Width && height == Height)
         return;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
-    int32_t keepW = std::min(width, Width), keepH = std::min(height, Height);
-    for (int32_t y = 0; y < keepH; ++y)
-        std::copy_n(Pixels.begin() + static_cast<std::ptrdiff_t>(y) * Width, keepW,
-                    pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    const TPaneRect kept = Bounds().Intersected({bounds.left, bounds.top, bounds.left + width, bounds.top + height});
+    for (int32_t y = kept.top; !kept.IsEmpty() && y < kept.bottom; ++y)
+        std::copy_n(Pixels.begin() + static_cast<std::ptrdiff_t>(Index(kept.left, y)), kept.Width(),
+                    pixels.begin() + static_cast<std::ptrdiff_t>(y - bounds.top) * width +
+                        (kept.left - bounds.left));
     Pixels.swap(pixels);
+    Left = bounds.left;
+    Top = bounds.top;
     Width = width;
     Height = height;
 }
 
 uint32_t TPixelCanvas::GetColor(int32_t x, int32_t y) const
 {
-    if (x < 0 || y < 0 || x >= Width || y >= Height)
+    if (x < Left || y < Top || x >= Left + Width || y >= Top + Height)
         return 0;
-    return FromPixel(Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)]);
+    return FromPixel(Pixels[Index(x, y)]);
 }
 
 void TPixelCanvas::SetColor(int32_t x, int32_t y, uint32_t color)
 {
-    if (x < 0 || y < 0 || x >= Width || y >= Height)
+    if (x < Left || y < Top || x >= Left + Width || y >= Top + Height)
         return;
-    Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)] = ToPixel(color);
+    Pixels[Index(x, y)] = ToPixel(color);
 }
 
 void TPixelCanvas::FillRect(const TPaneRect& rect, uint32_t color)
@@ -41,8 +44,8 @@ void TPixelCanvas::FillRect(const TPaneRect& rect, uint32_t color)
         return;
     uint32_t pixel = ToPixel(color);
     for (int32_t y = r.top; y < r.bottom; ++y) {
-        uint32_t* row = Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(Width);
-        std::fill(row + r.left, row + r.right, pixel);
+        uint32_t* row = Pixels.data() + Index(r.left, y);
+        std::fill(row, row + r.Width(), pixel);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/SampleConvert.h"
 #include "platform/qt/PaintScope.h"
+#include "platform/qt/ShownPart.h"
 #include "wave/MainFormAccess.h"
 #include "wave/Sound.h"
 #include "wave/display/PaneKeys.h"
@@ -75,6 +76,14 @@ TPaneRect TViewWave::ClientRect() const
     return {0, 0, width(), std::max(height() - bar, 0)};
 }
 
+TPaneRect TViewWave::ShownRect() const
+{
+    const QRect shown = ShownPart(*this) & QRect(0, 0, width(), ClientRect().Height());
+    if (shown.isEmpty())
+        return {};
+    return {shown.left(), shown.top(), shown.left() + shown.width(), shown.top() + shown.height()};
+}
+
 TPaneMap TViewWave::Map() const
 {
     return {ClientRect(), FirstVisibleWavePos(), LastVisibleWavePos()};
@@ -140,8 +149,7 @@ void TViewWave::LayoutScrollBar()
 {
     int32_t bar = ScrollBar->sizeHint().height();
     ScrollBar->setGeometry(0, std::max(height() - bar, 0), width(), bar);
-    TPaneRect client = ClientRect();
-    Canvas.Resize(client.Width(), client.Height());
+    Canvas.SetBounds(ShownRect());
 }
 
 // ---- painting ----
@@ -167,8 +175,20 @@ void TViewWave::ViewPaint()
     PaintPane(Canvas, PaneView(), ClientRect());
 }
 
+void TViewWave::FollowShownPart()
+{
+    const TPaneRect shown = ShownRect();
+    if (shown == Canvas.Bounds())
+        return;
+    // The window moved in its area, or the area changed: the picture is made
+    // for the part that shows now, and all of it is shown anew.
+    Canvas.SetBounds(shown);
+    InvalidateView();
+}
+
 void TViewWave::PaintPendingNow()
 {
+    FollowShownPart();
     if (RepaintPending)
         ViewPaint();
 }
@@ -180,9 +200,11 @@ void TViewWave::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     QImage image(reinterpret_cast<const uchar*>(Canvas.Bits()), Canvas.GetWidth(), Canvas.GetHeight(),
                  Canvas.GetWidth() * 4, QImage::Format_RGB32);
-    QRect rect = event->rect() & QRect(0, 0, Canvas.GetWidth(), Canvas.GetHeight());
+    const TPaneRect bounds = Canvas.Bounds();
+    const QPoint corner(bounds.left, bounds.top);
+    QRect rect = event->rect() & QRect(corner, QSize(bounds.Width(), bounds.Height()));
     if (!rect.isEmpty())
-        painter.drawImage(rect, image, rect);
+        painter.drawImage(rect, image, rect.translated(-corner));
 }
 
 void TViewWave::PaintRect(const TPaneRect& rect)

@@ -19,7 +19,9 @@ enum class TPaneKey : uint8_t;
 // horizontal scroll bar below it that shows while it is zoomed. The pane
 // keeps its picture in an image: full paints, partial repaints and the
 // volume writer's progress paint into the image at once, and the paint event
-// only shows it.
+// only shows it. The image holds the part of the client area that the
+// window's area shows: a window far larger than its area costs what is seen
+// of it.
 class TViewWave : public QWidget, public TViewPane {
     Q_OBJECT
 public:
@@ -44,6 +46,8 @@ public:
     double FirstVisibleSeconds() const;
     double LastVisibleSeconds() const;
     TPaneRect ClientRect() const;
+    // The part of the client area that the window's area leaves to be seen.
+    TPaneRect ShownRect() const;
     TPaneMap Map() const;
     double PixelToWavePos(int32_t x) const { return Map().PixelToWavePos(x); }
     int32_t WavePosToPixel(double position) const { return Map().WavePosToPixel(position); }
@@ -60,7 +64,9 @@ public:
     void PaintCursorLine(int32_t position);
     // The picture as it stands (tests read its pixels).
     const TPixelCanvas& GetCanvas() const { return Canvas; }
-    // Runs a pending full paint into the picture without waiting for the paint event.
+    // Runs a pending full paint into the picture without waiting for the
+    // paint event; a picture made for a part that no longer shows is made and
+    // painted anew for the part that does.
     void PaintPendingNow();
 
     // ---- keyboard ----
@@ -76,8 +82,10 @@ protected:
 private:
     TPaneView PaneView() const;
     // The paint handler: the visible range is noted (a change is a zoom
-    // change) and the whole client area painted.
+    // change) and the client area painted, as far as the picture holds it.
     void ViewPaint();
+    // The picture follows the part of the pane that shows.
+    void FollowShownPart();
     void ScrollBarMoved(int value);
     void UpdateScrollBar();
     void LayoutScrollBar();

@@ -24,6 +24,8 @@
 #include "wave/document/UnitWave.h"
 #include "wave/document/WaveFileProps.h"
 #include "wave/gui/MDIChildWave.h"
+#include "wave/gui/ViewWave.h"
+#include "wave/gui/ViewWaveGroup.h"
 #include "wave/gui/WaveWindowIcons.h"
 
 #include <gtest/gtest.h>
@@ -870,6 +872,43 @@ TEST_F(Project, StoredNormalPlacesOfDocumentWindowsStayThroughASave)
         }
         form.Execute(A::ProjectClose);
         CloseAll();
+    }
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
+}
+
+// A wave window stored far larger than the area, as a project made on a
+// larger screen or by hand keeps it, comes back at its place and size, and
+// each pane's picture holds the part of it that the area shows: in a normal
+// window, and in one stored maximised once it is taken out of maximised.
+// What Project > Save writes then opens the same way.
+TEST_F(Project, AWaveWindowFarLargerThanTheAreaCostsWhatTheAreaShows)
+{
+    for (const char* state : {"Normal", "Maximized"}) {
+        const std::vector<Stored> stored = {{"Wave", {-40, -30, 6000, 5000}, state}};
+        WriteProject(stored);
+        for (const char* opened : {"as written", "as saved"}) {
+            form.Projects().OpenProject(project);
+            ASSERT_EQ(Showing(), stored) << state << ", " << opened;
+            TMDIChildWave* window = Windows().at(0);
+            window->showNormal();
+            const QWidget& area = *form.MdiArea()->viewport();
+            for (int n : {1, 2}) {
+                TViewWave& pane = *window->GetViewWaveGroup()->GetPane(n);
+                pane.PaintPendingNow();
+                const QRect client(0, 0, pane.width(), pane.GetHeight());
+                const QRect seen = client & QRect(-pane.mapTo(&area, QPoint(0, 0)), area.size());
+                const TPaneRect held = pane.GetCanvas().Bounds();
+                EXPECT_EQ(QRect(held.left, held.top, held.Width(), held.Height()), seen)
+                    << state << ", " << opened << ", pane " << n << " of " << client.width() << "x"
+                    << client.height();
+            }
+            if (window->isMaximized() != (std::string(state) == "Maximized"))
+                window->showMaximized();
+            ASSERT_TRUE(form.Projects().SaveProject(project, false));
+            EXPECT_EQ(Saved(), stored) << state << ", " << opened;
+            form.Execute(A::ProjectClose);
+            CloseAll();
+        }
     }
     EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
 }

@@ -3,9 +3,12 @@
 #include "wave/MainFormAccess.h"
 #include "wave/display/VolumeArray.h"
 
+#include <QImage>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -165,6 +168,62 @@ TEST(ViewWaveGroup, KeyExamples)
     f.group->HandleKey(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(f.unit.GetCursorPos(), 100);
     EXPECT_EQ(f.unit.GetAnchorPos(), 100);
+}
+
+// A window far larger than its area: each pane's picture holds the part of
+// the pane the area shows, and as the window moves it follows; the area shows
+// there what a pane shown whole shows, partial repaints included. (The wave
+// is silent: its lines and the grid fall on the same pixels whichever column
+// a paint starts from.)
+TEST(ViewWaveGroup, APanePaintsThePartItsAreaShows)
+{
+    QWidget area;
+    area.resize(400, 50);
+    const auto silence = [](int32_t) { return int16_t(0); };
+    ViewFixture whole(ViewStereo(20000, silence), 300, 1200, 90);
+    ViewFixture cut(ViewStereo(20000, silence), 300, 1200, 90, false);
+    cut.group->setParent(&area);
+    cut.group->show();
+    area.show();
+    QApplication::processEvents();
+    ASSERT_EQ(cut.Pane(2).width(), 1200);
+
+    const struct {
+        QPoint corner; // of the window in the area
+        int selectFrom;
+        int selectTo;
+    } places[] = {
+        {{-250, -10}, 0, 0},        // the split and both panes
+        {{-250, -10}, 4000, 9000},  // a selection repaints part of what shows
+        {{-900, 5}, 4000, 9000},    // the middle of the second pane, its bottom
+        {{-1300, -60}, 7000, 7000}, // its right edge, beyond the first pane
+        {{150, 0}, 0, 20000},       // the first pane's left edge
+        {{0, 0}, 20000, 20000},     // the corner
+    };
+    auto image = [](QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    for (const auto& p : places) {
+        const std::string at = std::to_string(p.corner.x()) + "," + std::to_string(p.corner.y());
+        cut.group->move(p.corner);
+        whole.PaintNow();
+        cut.PaintNow();
+        // Painted at once into the picture, in part.
+        for (ViewFixture* f : {&whole, &cut})
+            f->unit.SetSelectMarks(p.selectFrom, p.selectTo);
+        ASSERT_FALSE(cut.Pane(2).IsRepaintPending());
+        const QImage shown = image(area);
+        for (int n : {1, 2}) {
+            TViewWave& pane = cut.Pane(n);
+            const QPoint corner = pane.mapTo(&area, QPoint(0, 0));
+            const QRect seen = QRect(0, 0, pane.width(), pane.GetHeight()) & QRect(-corner, area.size());
+            const TPaneRect held = pane.GetCanvas().Bounds();
+            ASSERT_EQ(QRect(held.left, held.top, held.Width(), held.Height()), seen) << "pane " << n << " at " << at;
+            const QImage expected = image(whole.Pane(n));
+            for (int y = seen.top(); y <= seen.bottom(); ++y)
+                for (int x = seen.left(); x <= seen.right(); ++x)
+                    ASSERT_EQ(shown.pixel(corner + QPoint(x, y)), expected.pixel(x, y))
+                        << "pixel " << x << "," << y << " of pane " << n << " at " << at;
+        }
+    }
 }
 
 TEST(ViewWaveGroup, ShowKindSetsTheWindowIcon)
