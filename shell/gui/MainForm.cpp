@@ -286,7 +286,14 @@ void TMainForm::FillWindowList(QMenu* menu)
     windowListItems.push_back(menu->addSeparator());
     int n = 1;
     for (QMdiSubWindow* window : windows) {
-        QAction* item = menu->addAction(QString("&%1 %2").arg(n++).arg(window->windowTitle()));
+        // The first nine are chosen by their number's key, the others by
+        // the mouse or the arrows: a second "&1" would take the key from the
+        // first. An "&" of a title is shown, not taken for a key.
+        QString title = window->windowTitle();
+        title.replace('&', "&&");
+        const QString caption = QString(n <= 9 ? "&%1 %2" : "%1 %2").arg(QString::number(n), title);
+        ++n;
+        QAction* item = menu->addAction(caption);
         item->setCheckable(true);
         item->setChecked(window == mdiArea->currentSubWindow());
         connect(item, &QAction::triggered, this, [this, chosen = QPointer<QMdiSubWindow>(window)] {
