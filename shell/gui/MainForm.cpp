@@ -30,6 +30,7 @@
 #include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
+#include "wave/window/gui/DialogsKeptOnScreen.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
 
 #include <QAction>
@@ -122,6 +123,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     // work-around (shell/gui/workarounds) names what it answers.
     KeepClicksOnMinimisedBars(*mdiArea);
     KeepTitleBarButtonsAtFirstClick(*mdiArea);
+    // Every dialog that grows or shrinks with what it shows stays on the screen.
+    KeepDialogsOnScreen(*this);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);
     players = std::make_unique<TMainFormPlayers>(*this);
