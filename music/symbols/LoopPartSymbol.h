@@ -17,8 +17,11 @@ public:
     // The opening sign; false for the closing one.
     bool IsOpening() const { return IsFirst; }
 
-    // The width of a sign showing the count.
+    // The fixed width of a sign showing the count.
     static int32_t GetWidth(int32_t count);
+    // The width a sign showing the count is drawn with: the fixed one, or as
+    // wide as the count's text on the canvas needs where that is too narrow.
+    static int32_t GetWidth(TCanvas& canvas, int32_t count);
     void Draw(TCanvas& canvas, int32_t x, int32_t& right, bool selected, const TMuzData& muzData);
 
 private:

@@ -30,6 +30,7 @@
 #include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
+#include "wave/window/gui/DialogsKeptOnScreen.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
 
 #include <QAction>
@@ -122,6 +123,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     // work-around (shell/gui/workarounds) names what it answers.
     KeepClicksOnMinimisedBars(*mdiArea);
     KeepTitleBarButtonsAtFirstClick(*mdiArea);
+    // Every dialog that grows or shrinks with what it shows stays on the screen.
+    KeepDialogsOnScreen(*this);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);
     players = std::make_unique<TMainFormPlayers>(*this);
@@ -286,7 +289,14 @@ void TMainForm::FillWindowList(QMenu* menu)
     windowListItems.push_back(menu->addSeparator());
     int n = 1;
     for (QMdiSubWindow* window : windows) {
-        QAction* item = menu->addAction(QString("&%1 %2").arg(n++).arg(window->windowTitle()));
+        // The first nine are chosen by their number's key, the others by
+        // the mouse or the arrows: a second "&1" would take the key from the
+        // first. An "&" of a title is shown, not taken for a key.
+        QString title = window->windowTitle();
+        title.replace('&', "&&");
+        const QString caption = QString(n <= 9 ? "&%1 %2" : "%1 %2").arg(QString::number(n), title);
+        ++n;
+        QAction* item = menu->addAction(caption);
         item->setCheckable(true);
         item->setChecked(window == mdiArea->currentSubWindow());
         connect(item, &QAction::triggered, this, [this, chosen = QPointer<QMdiSubWindow>(window)] {

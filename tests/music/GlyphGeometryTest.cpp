@@ -293,3 +293,53 @@ TEST_F(GlyphGeometry, RepeatSignsShowTheCountButTwo)
     EXPECT_EQ(lines[0].Pen.Color, Bg);
     EXPECT_EQ(canvas.CallsOf(Op::TextOut)[0].Points[0], (TCanvasPoint{1, 187}));
 }
+
+// A count too long for its sign's fixed width widens the sign: the opening
+// sign's count ends within the sign, the closing sign's before its dots, and
+// the selected box and the touch range cover the count. A count that fits
+// keeps the fixed width. (The recording canvas measures 12 pixels a
+// digit in the count's font.)
+TEST_F(GlyphGeometry, ARepeatSignIsAsWideAsACountTooLongForItsWidth)
+{
+    const struct {
+        int32_t count;
+        int32_t width;
+    } cases[] = {{3, 26}, {99, 40}, {100, 52}, {2147483647, 136}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::string text = std::to_string(c.count);
+        TLoopPartMuz loop(unitIntegerPosMore(c.count, EHNone), nullptr, &m.muz, UnitTempoFactor(),
+                          UnitTempoFactor());
+        EXPECT_EQ(TLoopPartSymbol::GetWidth(canvas, c.count), c.width);
+        for (bool opening : {true, false}) {
+            SCOPED_TRACE(opening ? "opening" : "closing");
+            TLoopPartSymbol& sign = opening ? *loop.GetLeftLoopSymbol() : *loop.GetRightLoopSymbol();
+            canvas.Clear();
+            int32_t right = 0;
+            sign.Draw(canvas, 100, right, true, m.muz);
+            EXPECT_EQ(right, 100 + c.width + 5);
+            EXPECT_EQ(sign.GetTouchLeft(), 98);
+            EXPECT_EQ(sign.GetTouchRight(), right);
+            EXPECT_EQ(canvas.Calls()[0].Rect, (TCanvasRect{97, 177, 100 + c.width + 4, 224}));
+            const auto texts = canvas.CallsOf(Op::TextOut);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0].Text, text);
+            const int32_t textLeft = texts[0].Points[0].X;
+            const int32_t textRight = textLeft + canvas.TextWidth(text);
+            const auto lines = canvas.CallsOf(Op::Line);
+            ASSERT_EQ(lines.size(), 2u);
+            const auto dots = canvas.CallsOf(Op::Ellipse);
+            ASSERT_EQ(dots.size(), 2u);
+            if (opening) {
+                EXPECT_EQ(textLeft, 116);
+                EXPECT_LE(textRight, right);
+                EXPECT_EQ(lines[0].Points, Line({101, 181}, {101, 219}));
+            } else {
+                EXPECT_EQ(textLeft, 101);
+                EXPECT_LE(textRight, dots[0].Rect.Left);
+                EXPECT_EQ(dots[0].Rect.Left, 100 + c.width - 12);
+                EXPECT_EQ(lines[0].Points, Line({100 + c.width - 1, 181}, {100 + c.width - 1, 219}));
+            }
+        }
+    }
+}

@@ -125,6 +125,38 @@ TEST_F(MusicPainter, ARepeatIsDrawnOnceWithItsSignsWhateverItsCount)
     EXPECT_EQ(canvas.CallsOf(Op::Ellipse).size(), 4u + 1u); // two dots per sign, one head
 }
 
+// A repeat whose count is too long for its signs' fixed width: on every
+// stave what follows each sign (the clefs and time of its first bar, the
+// clefs of the bar after it) starts after the count, and a point over the
+// count picks the sign.
+TEST_F(MusicPainter, ARepeatsLongCountPushesWhatFollowsItsSignsOnEveryStave)
+{
+    TNoteStave* second = AddStave();
+    TSinglePartMuz* inside = nullptr;
+    TSinglePartMuz* after = nullptr;
+    SetRoot(Concat(Loop(2147483647, BarWithNotes({0.0}, &inside)), BarWithNotes({0.0}, &after)));
+    Paint();
+    auto* loop = static_cast<TLoopPartMuz*>(static_cast<TConcatPartMuz*>(muz.GetRootChild())->GetFirstPart());
+    std::vector<std::pair<int32_t, int32_t>> counts; // from and to, in drawing order
+    for (const auto& call : canvas.CallsOf(Op::TextOut)) {
+        if (call.Text != "2147483647")
+            continue;
+        canvas.SetFont(call.Font);
+        counts.push_back({call.Points[0].X, call.Points[0].X + canvas.TextWidth(call.Text)});
+    }
+    ASSERT_EQ(counts.size(), 4u); // two signs on two staves
+    for (TNoteStave* on : {stave, second}) {
+        SCOPED_TRACE(on == stave ? "first stave" : "second stave");
+        const size_t i = on == stave ? 0 : 1;
+        EXPECT_LE(counts[i].second, inside->GetStartClef(on)->GetTouchLeft());
+        EXPECT_LE(counts[2 + i].second, after->GetStartClef(on)->GetTouchLeft());
+    }
+    EXPECT_LE(counts[0].second, loop->GetLeftLoopSymbol()->GetTouchRight());
+    EXPECT_LE(counts[2].second, loop->GetRightLoopSymbol()->GetTouchRight());
+    EXPECT_EQ(Hit({counts[0].second - 2, Middle(*stave) - 5}), loop->GetLeftLoopSymbol());
+    EXPECT_EQ(Hit({counts[2].second - 2, Middle(*stave) - 5}), loop->GetRightLoopSymbol());
+}
+
 TEST_F(MusicPainter, APartSwitchedOffIsNeitherDrawnNorHit)
 {
     TSinglePartMuz* shown = nullptr;

@@ -134,3 +134,62 @@ TEST_F(MusicCanvas, TheMusicsSerifIsAMetricCompatibleOneOrTheDefaultSerif)
         GTEST_SKIP() << "no metric-compatible serif installed; " << family.toStdString() << " stands in";
     EXPECT_TRUE(family == "Times New Roman" || family == "Liberation Serif") << family.toStdString();
 }
+
+namespace {
+
+// A repeat around a bar, and a bar after it, painted through the Qt canvas.
+struct RepeatCanvas : MusicTree {
+    static constexpr int Width = 640;
+    TLoopPartMuz* loop = nullptr;
+    TSinglePartMuz* inside = nullptr;
+    TSinglePartMuz* after = nullptr;
+
+    RepeatCanvas()
+    {
+        stave->ForegroundColor = Ink;
+        stave->BackgroundColor = 0xFFFFFF;
+        stave->GetStartNoteGroup()->NoteColor = Ink;
+        auto owned = Loop(3, BarWithNotes({0.0}, &inside));
+        loop = owned.get();
+        SetRoot(Concat(std::move(owned), BarWithNotes({0.0}, &after)));
+    }
+    QImage Painted(int32_t count)
+    {
+        loop->SetCount(unitIntegerPosMore(count, EHNone));
+        QImage image(Width, 200, QImage::Format_RGB32);
+        image.fill(qRgb(1, 2, 3));
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        TMusicPaintPass(muz, 0, 0).Paint(canvas, {0, 0, Width, 200}, nullptr);
+        return image;
+    }
+    // The columns from x on, as wide as given, of the stave's band.
+    QImage Columns(const QImage& image, int x, int width) const
+    {
+        const int middle = stave->GetMiddleY();
+        return image.copy(x, middle - 40, width, 80);
+    }
+};
+
+} // namespace
+
+// A count too long for its sign's fixed width leaves every pixel of what
+// follows each sign as it is after a short count, moved over by the room the
+// count takes: the bar inside the repeat, its closing sign, the bar after it.
+TEST_F(RepeatCanvas, ALongCountMovesWhatFollowsItsSignsOverWholeAndUntouched)
+{
+    const QImage shortCount = Painted(3);
+    const int32_t shortOpening = loop->GetLeftLoopSymbol()->GetTouchRight();
+    const int32_t shortClosing = loop->GetRightLoopSymbol()->GetTouchRight();
+    const int32_t insideWidth = loop->GetRightLoopSymbol()->GetTouchLeft() + 2 - shortOpening;
+    const int32_t afterWidth = after->GetMuzBar()->GetTouchRight() + 20 - shortClosing;
+    const QImage longCount = Painted(2147483647);
+    const int32_t longOpening = loop->GetLeftLoopSymbol()->GetTouchRight();
+    const int32_t longClosing = loop->GetRightLoopSymbol()->GetTouchRight();
+    ASSERT_GT(longOpening, shortOpening);
+    ASSERT_LT(longClosing + afterWidth, Width);
+    EXPECT_TRUE(Columns(longCount, longOpening, insideWidth) == Columns(shortCount, shortOpening, insideWidth));
+    EXPECT_TRUE(Columns(longCount, longClosing, afterWidth) == Columns(shortCount, shortClosing, afterWidth));
+    // The closing sign's dots and bars stand as after a short count, at its right.
+    EXPECT_TRUE(Columns(longCount, longClosing - 18, 13) == Columns(shortCount, shortClosing - 18, 13));
+}

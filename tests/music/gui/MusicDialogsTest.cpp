@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -327,6 +328,45 @@ TEST_F(MusicDialogs, MusicPartsShowsBothTabCaptionsWholeOnEitherTab)
             EXPECT_TRUE(dialog.tcMusic->rect().contains(dialog.tcMusic->tabRect(each)))
                 << "tab " << each << " on tab " << tab;
     }
+}
+
+// Music Parts at the bottom of the screen grows with the rows of a bar's
+// node of the "Music Result" tab: it is moved up to stay whole on the
+// screen, and once a node with fewer rows is shown again it has its own size
+// and place back.
+TEST_F(MusicDialogs, MusicPartsGrownByAResultRowStaysOnTheScreenAndShrinksBack)
+{
+    TDlgMusTree& dialog = Parts();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // At the main window's right and bottom edges, moved back to end at the
+    // screen's, and framed: no placing of its show waits any more.
+    const QRect area = dialog.screen()->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return dialog.findChildren<QObject*>("DialogFramePlacer", Qt::FindDirectChildrenOnly).isEmpty() &&
+               dialog.frameGeometry().bottomRight() == area.bottomRight();
+    }));
+    const QSize own = dialog.size();
+    const QPoint corner = dialog.frameGeometry().topLeft();
+
+    QTest::mouseClick(dialog.tcMusic, Qt::LeftButton, {}, dialog.tcMusic->tabRect(1).center());
+    ASSERT_EQ(dialog.tcMusic->currentIndex(), 1);
+    QTreeWidgetItem* bar = dialog.tvMusParts->topLevelItem(0);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->text(0), "part");
+    QTest::mouseClick(dialog.tvMusParts->viewport(), Qt::LeftButton, {},
+                      dialog.tvMusParts->visualItemRect(bar).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.height() > own.height(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(dialog.frameGeometry()); }))
+        << dialog.frameGeometry().bottom() << " below " << area.bottom();
+
+    QTest::mouseClick(dialog.tcMusic, Qt::LeftButton, {}, dialog.tcMusic->tabRect(0).center());
+    ASSERT_EQ(dialog.tcMusic->currentIndex(), 0);
+    bar = dialog.tvMusParts->topLevelItem(0);
+    QTest::mouseClick(dialog.tvMusParts->viewport(), Qt::LeftButton, {},
+                      dialog.tvMusParts->visualItemRect(bar).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == own; }))
+        << dialog.width() << " x " << dialog.height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().topLeft() == corner; }));
 }
 
 TEST_F(MusicDialogs, MusicResultOfARepeatInThousandsOfMillionsListsItsFirstRepetitions)

@@ -542,6 +542,39 @@ TEST_F(MainFormTest, TheWindowListBringsAMinimisedWindowBack)
     }
 }
 
+// With ten windows open, the first nine carry their number as their key in
+// the Window menu and the tenth none, so the key 1 chooses the first window
+// at once instead of only marking it among two; an "&" of a title is shown,
+// and is no key.
+TEST_F(MainFormTest, TheWindowListGivesKeysToTheFirstNineWindowsOnly)
+{
+    std::vector<TStandInWindow*> opened;
+    for (int n = 1; n <= 10; ++n)
+        opened.push_back(Open(documentKindFactory, n == 10 ? "R&B" : "Factory " + std::to_string(n)));
+    QApplication::processEvents();
+    ASSERT_EQ(form.ActiveChild(), opened.back());
+    QMenu* windows = form.Menu("MenuWindow");
+    Press(Qt::Key_W, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([windows] { return QApplication::activePopupWidget() == windows; }));
+    std::vector<QString> texts;
+    for (QAction* item : windows->actions())
+        if (item->text().contains("Factory ") || item->text().contains("R&"))
+            texts.push_back(item->text());
+    ASSERT_EQ(texts.size(), 10u);
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_EQ(texts[n - 1], QString("&%1 Factory %1").arg(n));
+        const QKeySequence key = QKeySequence::mnemonic(texts[n - 1]);
+        ASSERT_FALSE(key.isEmpty()) << n;
+        EXPECT_EQ(key[0].key(), Qt::Key_0 + n) << n;
+    }
+    EXPECT_EQ(texts[9], "10 R&&B");
+    EXPECT_TRUE(QKeySequence::mnemonic(texts[9]).isEmpty());
+
+    QTest::keyClick(windows, Qt::Key_1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.ActiveChild() == opened.front(); }));
+}
+
 // The first picture of the main window after a window of another kind is
 // activated, however the user activates it, already has that kind's menus and
 // tool bars: a compositing window manager may drop a second picture that

@@ -148,6 +148,32 @@ void SetClientRect(QWidget& dialog, const QRect& client)
 
 namespace {
 
+// The rule the window was last placed by, and where that put its frame's
+// corner (or is to put it, while the placing waits for the frame).
+class TDialogPlacingRule : public QObject {
+public:
+    explicit TDialogPlacingRule(QWidget& window) : QObject(&window) { setObjectName(Name); }
+
+    static constexpr const char* Name = "DialogPlacingRule";
+    DialogCornerRule Rule;
+    QPoint Placed;
+};
+
+TDialogPlacingRule* DialogPlacingRuleOf(const QWidget& window)
+{
+    return dynamic_cast<TDialogPlacingRule*>(
+        window.findChild<QObject*>(TDialogPlacingRule::Name, Qt::FindDirectChildrenOnly));
+}
+
+void KeepPlacingRule(QWidget& window, const DialogCornerRule& rule, const QPoint& placed)
+{
+    TDialogPlacingRule* kept = DialogPlacingRuleOf(window);
+    if (!kept)
+        kept = new TDialogPlacingRule(window);
+    kept->Rule = rule;
+    kept->Placed = placed;
+}
+
 // Waits until the window manager has framed the dialog (its window is then
 // exposed, and its frame margins given) and places it by the rule again with
 // the frame it got; then does what was to follow. It goes when done, when
@@ -245,6 +271,8 @@ private:
             Client = client.topLeft();
             Corner = Client - QPoint(frame.left(), frame.top());
             SetClientRect(Dialog, client);
+            if (TDialogPlacingRule* kept = DialogPlacingRuleOf(Dialog))
+                kept->Placed = Corner;
             if (FramePlacingThen then = std::exchange(Then, {}))
                 then();
         }
@@ -333,6 +361,7 @@ void PlaceFrameByRule(QWidget& dialog, DialogCornerRule rule, const QSize& size,
     const bool now = !frame.isNull() || client.size() == wanted || !dialog.isVisible();
     if (now)
         SetClientRect(dialog, client);
+    KeepPlacingRule(dialog, rule, client.topLeft() - QPoint(frame.left(), frame.top()));
     const QWindow* window = dialog.windowHandle();
     // Framed already: the frame is known, nothing to wait for.
     if (dialog.isVisible() && window && window->isExposed() && !frame.isNull() &&
@@ -343,6 +372,15 @@ void PlaceFrameByRule(QWidget& dialog, DialogCornerRule rule, const QSize& size,
     }
     new TDialogFramePlacer(dialog, std::move(rule), client.topLeft() - QPoint(frame.left(), frame.top()),
                            now ? client.topLeft() : dialog.geometry().topLeft(), wanted, std::move(then));
+}
+
+bool PlaceDialogAgainByItsRule(QWidget& dialog)
+{
+    const TDialogPlacingRule* kept = DialogPlacingRuleOf(dialog);
+    if (!kept || !kept->Rule || DialogFrameCorner(dialog) != kept->Placed)
+        return false;
+    PlaceDialogFrame(dialog, kept->Rule);
+    return true;
 }
 
 void KeepDialogNormal(QWidget& dialog)

@@ -72,6 +72,11 @@ void PlaceDialogAtMainFormEdges(QWidget& dialog);
 // owner's screen when it falls on none). A place that fits stays to the pixel.
 void PlaceDialogFrameAt(QWidget& dialog, const QPoint& corner);
 
+// Places the dialog again by the rule it was last placed by, for the size it
+// has now, while it stands where that placing put it; false, and nothing
+// done, when it was moved since or was never placed by a rule.
+bool PlaceDialogAgainByItsRule(QWidget& dialog);
+
 // The corner kept inside that area, for a frame of the size.
 QPoint DialogFrameCornerOnScreen(const QWidget& dialog, const QPoint& corner, const QSize& frame);
 
