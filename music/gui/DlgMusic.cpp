@@ -314,7 +314,10 @@ void TDlgMusic::Connect()
     });
 
     for (QLineEdit* edit : {editStaveRoomUp, editStaveRoomDown, editPlayFreqFactor, editPlayVolumeFactor}) {
-        connect(edit, &QLineEdit::textEdited, this, [this] { presenter.FieldEdited(); });
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+            lastField = edit;
+            presenter.FieldEdited();
+        });
         edit->installEventFilter(this);
     }
 
@@ -473,22 +476,33 @@ bool TDlgMusic::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TDlgMusic::FieldLeft(QLineEdit* edit)
+bool TDlgMusic::FieldLeft(QLineEdit* edit)
 {
     const TMusicStavesField field = edit == editStaveRoomUp     ? TMusicStavesField::RoomUp
                                     : edit == editStaveRoomDown ? TMusicStavesField::RoomDown
                                     : edit == editPlayFreqFactor ? TMusicStavesField::FreqFactor
                                                                  : TMusicStavesField::VolumeFactor;
     if (!presenter.HasPendingEdit())
-        return;
+        return true;
     // Its refusal's box takes the activation away: coming back keeps the text typed.
     refusedField = edit;
     if (presenter.FieldExit(field, edit->text().toStdString())) {
         refusedField = nullptr;
-        return;
+        return true;
     }
     // Refused: the user stays in the field.
     ReturnFocusTo(edit);
+    return false;
+}
+
+const TFileUnit* TDlgMusic::PendingEditUnit() const
+{
+    return presenter.HasPendingEdit() && lastField ? presenter.GetUnitMuz() : nullptr;
+}
+
+bool TDlgMusic::TakePendingEdit()
+{
+    return !presenter.HasPendingEdit() || !lastField || FieldLeft(lastField);
 }
 
 void TDlgMusic::ApplyBtnClick()

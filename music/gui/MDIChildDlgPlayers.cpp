@@ -267,16 +267,10 @@ void TMDIChildDlgPlayers::AddField(TPlayersField field, QWidget* widget)
     // A combo box takes the focus for its line edit.
     widget->installEventFilter(this);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, field] {
-        lastEdited = field;
-        Apply(presenter.FieldEdited(field));
-    });
+    connect(edit, &QLineEdit::textEdited, this, [this, field] { Apply(presenter.FieldEdited(field)); });
     // A name picked from the list counts as typed.
     if (auto* combo = qobject_cast<QComboBox*>(widget))
-        connect(combo, &QComboBox::activated, this, [this, field] {
-            lastEdited = field;
-            Apply(presenter.FieldEdited(field));
-        });
+        connect(combo, &QComboBox::activated, this, [this, field] { Apply(presenter.FieldEdited(field)); });
 }
 
 QLineEdit* TMDIChildDlgPlayers::FieldEdit(TPlayersField field) const
@@ -305,13 +299,14 @@ bool TMDIChildDlgPlayers::eventFilter(QObject* watched, QEvent* event)
     return TMDIChildQuarbel::eventFilter(watched, event);
 }
 
-void TMDIChildDlgPlayers::FieldLeft(TPlayersField field)
+bool TMDIChildDlgPlayers::FieldLeft(TPlayersField field)
 {
     QLineEdit* edit = FieldEdit(field);
     if (presenter.FieldExit(field, edit->text().toStdString()))
-        return;
+        return true;
     // Refused: the old value stays and the field takes the focus back.
     ReturnFocusTo(edit);
+    return false;
 }
 
 // ---------------------------------------------------------------- refilling
@@ -428,10 +423,16 @@ void TMDIChildDlgPlayers::GoToPlayer(TCompoundPlayer* player)
     Apply(presenter.GoToPlayer(player));
 }
 
-void TMDIChildDlgPlayers::CommitPendingEdit()
+const TFileUnit* TMDIChildDlgPlayers::PendingEditUnit() const
 {
-    if (presenter.HasPendingEdit() && lastEdited != F::Count)
-        FieldLeft(lastEdited);
+    return presenter.FieldToTake() != F::Count ? UnitPlayers.get() : nullptr;
+}
+
+bool TMDIChildDlgPlayers::TakePendingEdit()
+{
+    // A field refused and still showing what was refused is refused again, as leaving it again would.
+    const F field = presenter.FieldToTake();
+    return field == F::Count || FieldLeft(field);
 }
 
 void TMDIChildDlgPlayers::CloseWithoutQuestion()
@@ -472,7 +473,5 @@ bool TMDIChildDlgPlayers::FormCloseQuery()
 {
     if (CloseWithoutQuestionFlag)
         return true;
-    // What was typed last counts before the question is asked.
-    CommitPendingEdit();
     return TMDIChildQuarbel::FormCloseQuery();
 }
