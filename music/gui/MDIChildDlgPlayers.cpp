@@ -3,6 +3,7 @@
 #include "foundation/commands/ActionCatalogue.h"
 #include "foundation/commands/CommandSnapshot.h"
 #include "foundation/gui/EditHelpers.h"
+#include "foundation/gui/NameCombo.h"
 #include "foundation/gui/RadioGroup.h"
 #include "foundation/gui/ToolBarIcons.h"
 #include "foundation/gui/ValueLineEdit.h"
@@ -77,21 +78,9 @@ TValueLineEdit* ValueEdit(const char* name, QWidget* parent)
 
 QComboBox* NameCombo(const char* name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox* combo = MakeNameCombo(name, parent);
     combo->lineEdit()->setObjectName(QString(name) + "Edit");
     return combo;
-}
-
-void SetFieldText(QWidget* widget, const std::string& text)
-{
-    const QString value = QString::fromStdString(text);
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
-        combo->setEditText(value);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(value);
 }
 
 } // namespace
@@ -309,6 +298,15 @@ bool TMDIChildDlgPlayers::FieldLeft(TPlayersField field)
     return false;
 }
 
+void TMDIChildDlgPlayers::ShowFieldText(TPlayersField field, const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    if (auto* combo = qobject_cast<QComboBox*>(FieldWidget(field)))
+        ShowName(combo, value);
+    else
+        FieldEdit(field)->setText(value);
+}
+
 // ---------------------------------------------------------------- refilling
 
 void TMDIChildDlgPlayers::UpdateControls()
@@ -327,7 +325,7 @@ void TMDIChildDlgPlayers::Apply(TPlayersRefresh refresh)
         QLineEdit* name = FieldEdit(F::NamePlayer);
         if (view.NameEnabled) {
             EnableEdit(name);
-            name->setText(QString::fromStdString(view.Text(F::NamePlayer)));
+            ShowFieldText(F::NamePlayer, view.Text(F::NamePlayer));
         } else {
             DisableEdit(name, true);
         }
@@ -353,10 +351,10 @@ void TMDIChildDlgPlayers::Apply(TPlayersRefresh refresh)
                 DisableEdit(FieldWidget(field), true);
         }
         for (F field : {F::FreqFactor, F::FreqUp, F::VolumeFactor})
-            SetFieldText(FieldWidget(field), view.Text(field));
+            ShowFieldText(field, view.Text(field));
         for (const TPageField& each : PageFields)
             if (each.page == view.Page)
-                SetFieldText(FieldWidget(each.field), view.Text(each.field));
+                ShowFieldText(each.field, view.Text(each.field));
     }
     if (refresh >= Refresh::BalanceSwitches)
         ShowBalance(view, refresh >= Refresh::BalanceGroup);
@@ -377,7 +375,7 @@ void TMDIChildDlgPlayers::ShowBalance(const TPlayersView& view, bool withText)
         volDiffButtons->setExclusive(true);
     }
     if (withText)
-        SetFieldText(FieldWidget(F::Balance), view.Text(F::Balance));
+        ShowFieldText(F::Balance, view.Text(F::Balance));
 }
 
 void TMDIChildDlgPlayers::FillNameLists()
@@ -389,16 +387,10 @@ void TMDIChildDlgPlayers::FillNameLists()
     QStringList factories;
     for (const std::string& name : presenter.FactoryNames())
         factories.push_back(QString::fromStdString(name));
-    for (const TPageField& each : PageFields) {
-        auto* combo = qobject_cast<QComboBox*>(FieldWidget(each.field));
-        if (!combo)
-            continue;
-        // The typed name stays whatever the list holds.
-        const QString text = combo->currentText();
-        combo->clear();
-        combo->addItems(each.field == F::Factory ? factories : waves);
-        combo->setEditText(text);
-    }
+    // The typed name stays whatever the list holds.
+    for (const TPageField& each : PageFields)
+        if (auto* combo = qobject_cast<QComboBox*>(FieldWidget(each.field)))
+            RefillNames(combo, each.field == F::Factory ? factories : waves);
     presenter.EndUpdate();
 }
 

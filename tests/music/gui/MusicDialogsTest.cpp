@@ -25,6 +25,7 @@
 #include "shell/gui/ModelessDialogsQt.h"
 #include "support/TempFolder.h"
 #include "support/gui/OkPressedBoxes.h"
+#include "support/gui/UserHand.h"
 #include "wave/document/WaveFileProps.h"
 
 #include <gtest/gtest.h>
@@ -727,4 +728,22 @@ TEST_F(MusicDialogs, AFieldNotYetLeftIsSavedByTheMainWindowsSave)
         EXPECT_EQ(c.stored(written), c.text.toStdString());
     }
     EXPECT_EQ(messages.Count(), 0u);
+}
+
+// Names are compared exactly: a player set's name typed in another case than
+// an open set's stays as typed when the field is left, not put right by the
+// list's own matching.
+TEST_F(MusicDialogs, ANameTypedIntoMusicStavesStaysAsTyped)
+{
+    form.Players().NewPlayersSet();
+    form.MdiArea()->setActiveSubWindow(form.Music().WindowOf(*unit));
+    TDlgMusic& dialog = Staves();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_EQ(dialog.cboPlayerSet->findText("Players 1"), 0);
+    TypeWithoutLeaving(dialog.cboPlayerSet->lineEdit(), "players 1");
+    QTest::keyClick(dialog.cboPlayerSet->lineEdit(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.cboPlayerSet->currentText(), "players 1");
+    EXPECT_EQ(unit->MuzData.GetStartStave()->GetSelectedNoteGroup()->GetPlayerSet(), "players 1");
 }
