@@ -5,7 +5,6 @@
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLDocumentWriter.h"
 #include "foundation/xml/XMLStringElement.h"
-#include "music/PlayersWindowAccess.h"
 #include "music/TrimName.h"
 #include "music/UnitPlayers.h"
 #include "platform/MessageService.h"
@@ -163,9 +162,6 @@ std::string TUnitPlayers::FindUnsavableItem() const
 
 bool TUnitPlayers::SavePlayers(const std::string& fileName)
 {
-    // A value still being typed belongs in the file.
-    if (PlayersWindow)
-        PlayersWindow->CommitPendingEdit();
     std::string error = FindUnsavableItem();
     if (error.empty()) {
         const std::unique_ptr<TXMLComplexElement> tree = BuildPlayersXml();

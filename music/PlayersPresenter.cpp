@@ -371,6 +371,7 @@ TPlayersRefresh TPlayersPresenter::FieldEdited(TPlayersField field)
     if (IsUpdating())
         return TPlayersRefresh::Nothing;
     EditChanged = true;
+    Edited = field;
     TOnePlayer* part = Part();
     if (field != F::Balance || !part || part->OnePlayerProps.Balance)
         return TPlayersRefresh::Nothing;

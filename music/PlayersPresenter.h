@@ -120,6 +120,10 @@ public:
     // without typing, as long as it shows what was refused.
     bool FieldExit(TPlayersField field, const std::string& text);
     bool HasPendingEdit() const { return EditChanged; }
+    // The field whose leaving would take or refuse something: the one typed
+    // into and not left yet, else the one refused and still showing it;
+    // Count for none.
+    TPlayersField FieldToTake() const { return EditChanged ? Edited : Refused; }
     // The window showed the set's values anew in the fields of the refresh:
     // a refused text there is gone.
     void FieldsShown(TPlayersRefresh refresh);
@@ -141,6 +145,8 @@ private:
     TUnitPlayers* UnitPlayers;
     int UpdateCount = 0;
     bool EditChanged = false;
+    // The field typed into last.
+    TPlayersField Edited = TPlayersField::Count;
     // The field whose text was refused when last left; Count for none.
     TPlayersField Refused = TPlayersField::Count;
 };

@@ -20,6 +20,15 @@ void Enable(TCommandStates& s, std::initializer_list<ActionId> ids, bool enabled
         s[id].enabled = enabled;
 }
 
+// Save and Revert: the document needs saving when it is marked changed, or
+// when a field holds a value for it that is not taken yet (Save takes it first).
+void OfferSave(TCommandStates& s, const TCommandSnapshot& snap, bool changed, bool hasFileName)
+{
+    const bool needsSaving = changed || snap.editPending;
+    s[A::FileSave].enabled = needsSaving;
+    s[A::FileRevert].enabled = hasFileName && needsSaving;
+}
+
 // One kind's Duplicate action is offered, the other three are hidden.
 void OfferDuplicate(TCommandStates& s, ActionId own)
 {
@@ -106,9 +115,8 @@ void UpdateWaveActions(TCommandStates& s, const TCommandSnapshot& snap)
 
     s[A::SelectWave].checked = snap.dialogVisible[0];
     s[A::FileProperties].enabled = !drawing;
-    s[A::FileSave].enabled = w.isChanged;
+    OfferSave(s, snap, w.isChanged, w.hasFileName);
     s[A::FileSaveAs].enabled = w.hasContent;
-    s[A::FileRevert].enabled = w.hasFileName && w.isChanged;
     // Without a device they stay on and say so when used: a greyed action tells nothing.
     Enable(s, {A::FilePlay, A::FilePlayMax}, values);
     s[A::FileRecord].enabled = w.values == 0;
@@ -150,8 +158,7 @@ void UpdateMusicActions(TCommandStates& s, const TCommandSnapshot& snap)
     const TMusicCommandState& m = snap.music;
 
     Enable(s, {A::FileProperties, A::FileSaveAs, A::FilePlay, A::FilePlayMax}, true);
-    s[A::FileSave].enabled = m.modifiedOrNew;
-    s[A::FileRevert].enabled = m.hasFileName && m.modifiedOrNew;
+    OfferSave(s, snap, m.modifiedOrNew, m.hasFileName);
     s[A::FileRecord].enabled = false;
     OfferDuplicate(s, A::DuplicateMuz);
     s[A::MusicDialogStaves].checked = snap.dialogVisible[1];
@@ -216,8 +223,7 @@ void UpdateFactoryActions(TCommandStates& s, const TCommandSnapshot& snap)
     Enable(s, {A::FileProperties, A::FileSaveAs, A::SntValidate, A::SntModeDrag, A::SntModeConn}, true);
     s[A::SntModeDrag].checked = f.mode == 0;
     s[A::SntModeConn].checked = f.mode == 1;
-    s[A::FileSave].enabled = f.modified;
-    s[A::FileRevert].enabled = f.hasFileName && f.modified;
+    OfferSave(s, snap, f.modified, f.hasFileName);
     Enable(s, {A::FilePlay, A::FilePlayMax, A::FileRecord}, false);
     OfferDuplicate(s, A::DuplicateFact);
     s[A::SntRunCrWnd].enabled = f.factoryKind == 0 || f.factoryKind == 4;
@@ -233,8 +239,7 @@ void UpdatePlayersActions(TCommandStates& s, const TCommandSnapshot& snap)
     // A player set has no properties to show.
     s[A::FileProperties].enabled = false;
     s[A::FileSaveAs].enabled = true;
-    s[A::FileSave].enabled = p.modifiedOrNew;
-    s[A::FileRevert].enabled = p.hasFileName && p.modifiedOrNew;
+    OfferSave(s, snap, p.modifiedOrNew, p.hasFileName);
     Enable(s, {A::FilePlay, A::FilePlayMax, A::FileRecord}, false);
     OfferDuplicate(s, A::DuplicatePlay);
 }

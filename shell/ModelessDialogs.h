@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TMDIChildQuarbel;
 class TNoteStave;
+class TPendingEditHolder;
 class TUnitMuz;
 
 // The four modeless dialogs by kind.
@@ -68,6 +70,8 @@ public:
     virtual void WaveZoomChanged(TMDIChildQuarbel*, int /*pane*/) {}
     virtual void MusicStaveChanged(TNoteStave*) {}
     virtual void MusicPartsChanged(TUnitMuz*) {}
+    // The dialogs whose fields are taken when they are left, those that exist.
+    virtual std::vector<TPendingEditHolder*> PendingEditHolders() const { return {}; }
 
     // A project keeps each shown dialog's placement in an element of its own
     // (ModelessDialogInfo(kind).element) holding Left, Top and, by kind, Width

@@ -65,6 +65,9 @@ struct TPlayersCommandState {
 // A plain picture of everything the rules depend on, taken at one moment.
 struct TCommandSnapshot {
     unsigned char kind = 0; // of the active window, 0 none
+    // A field holds a value typed or picked for the active document and not
+    // taken yet: the document needs saving as if it were marked changed.
+    bool editPending = false;
     TWaveCommandState wave;
     TMusicCommandState music;
     TFactoryCommandState factory;

@@ -506,6 +506,19 @@ void TDlgMusTree::TabChanged(int index)
     FillTree();
 }
 
+const TFileUnit* TDlgMusTree::PendingEditUnit() const
+{
+    return PendingEdit ? UnitMuz : nullptr;
+}
+
+bool TDlgMusTree::TakePendingEdit()
+{
+    // As leaving the field: one refused before is refused again, and said.
+    if (PendingEdit)
+        EditExit();
+    return !PendingEdit;
+}
+
 bool TDlgMusTree::CommitEdit()
 {
     // A field that was refused and not typed into since is refused still.
@@ -631,6 +644,10 @@ void TDlgMusTree::RefreshResultTree()
 
 void TDlgMusTree::RunCommand(TPartsCommand command)
 {
+    // The commands take no focus: the field typed into is taken first, not
+    // dropped by the refill.
+    if (!Main.TakePendingEdits(nullptr))
+        return;
     QTreeWidgetItem* node = tvMusParts->currentItem();
     TMusTreeItem* item = TMusicTreeWidgetSink::ItemOf(node);
     QAction* action = Command(command);

@@ -1,6 +1,7 @@
 #pragma once
 #include "music/dialogs/MusicPartsPresenter.h"
 #include "music/document/MusicPartsCommands.h"
+#include "wave/window/PendingEditHolder.h"
 
 #include <QDialog>
 
@@ -29,7 +30,7 @@ class TUnitMuz;
 // the selected node, the commands that reshape the tree, go to a part's
 // symbols and play or generate a subtree. A typed field is applied when it
 // is left; a refused one keeps the focus, the node and the tab.
-class TDlgMusTree : public QDialog {
+class TDlgMusTree : public QDialog, public TPendingEditHolder {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 52;
@@ -49,6 +50,10 @@ public:
     QLineEdit* RowEdit(TPartsRow row) const;
     bool HasEditError() const { return EditError; }
     TTreeDataResult* GetTreeResult() const { return TreeResult.get(); }
+
+    // ---- what the main window asks before a command ----
+    const TFileUnit* PendingEditUnit() const override;
+    bool TakePendingEdit() override;
 
     // The form's controls, named as the form names them.
     QMenuBar* MainMenuMuzTree;

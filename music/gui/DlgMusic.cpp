@@ -2,6 +2,7 @@
 
 #include "foundation/gui/ColorBox.h"
 #include "foundation/gui/EditHelpers.h"
+#include "foundation/gui/NameCombo.h"
 #include "foundation/gui/OKCancelDialogs.h"
 #include "foundation/gui/ProgressWindow.h"
 #include "foundation/gui/RadioGroup.h"
@@ -48,10 +49,7 @@ QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* paren
 
 QComboBox* MakeCombo(const QString& name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox* combo = MakeNameCombo(name, parent);
     combo->setMinimumWidth(140);
     return combo;
 }
@@ -64,19 +62,17 @@ QLineEdit* MakeEdit(const QString& name, QWidget* parent)
     return edit;
 }
 
-// Shows a combo box's text without anyone hearing it.
 void ShowComboText(QComboBox* combo, const std::string& text)
 {
-    combo->setEditText(QString::fromStdString(text));
+    ShowName(combo, QString::fromStdString(text));
 }
 
 void FillCombo(QComboBox* combo, const std::vector<std::string>& names)
 {
-    const QString text = combo->currentText();
-    combo->clear();
+    QStringList list;
     for (const std::string& name : names)
-        combo->addItem(QString::fromStdString(name));
-    combo->setEditText(text);
+        list.push_back(QString::fromStdString(name));
+    RefillNames(combo, list);
 }
 
 void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled)
@@ -314,7 +310,10 @@ void TDlgMusic::Connect()
     });
 
     for (QLineEdit* edit : {editStaveRoomUp, editStaveRoomDown, editPlayFreqFactor, editPlayVolumeFactor}) {
-        connect(edit, &QLineEdit::textEdited, this, [this] { presenter.FieldEdited(); });
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+            lastField = edit;
+            presenter.FieldEdited();
+        });
         edit->installEventFilter(this);
     }
 
@@ -473,22 +472,33 @@ bool TDlgMusic::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TDlgMusic::FieldLeft(QLineEdit* edit)
+bool TDlgMusic::FieldLeft(QLineEdit* edit)
 {
     const TMusicStavesField field = edit == editStaveRoomUp     ? TMusicStavesField::RoomUp
                                     : edit == editStaveRoomDown ? TMusicStavesField::RoomDown
                                     : edit == editPlayFreqFactor ? TMusicStavesField::FreqFactor
                                                                  : TMusicStavesField::VolumeFactor;
     if (!presenter.HasPendingEdit())
-        return;
+        return true;
     // Its refusal's box takes the activation away: coming back keeps the text typed.
     refusedField = edit;
     if (presenter.FieldExit(field, edit->text().toStdString())) {
         refusedField = nullptr;
-        return;
+        return true;
     }
     // Refused: the user stays in the field.
     ReturnFocusTo(edit);
+    return false;
+}
+
+const TFileUnit* TDlgMusic::PendingEditUnit() const
+{
+    return presenter.HasPendingEdit() && lastField ? presenter.GetUnitMuz() : nullptr;
+}
+
+bool TDlgMusic::TakePendingEdit()
+{
+    return !presenter.HasPendingEdit() || !lastField || FieldLeft(lastField);
 }
 
 void TDlgMusic::ApplyBtnClick()

@@ -1,5 +1,6 @@
 #pragma once
 #include "music/dialogs/MusicStavesPresenter.h"
+#include "wave/window/PendingEditHolder.h"
 
 #include <QDialog>
 
@@ -21,7 +22,7 @@ class TPlayersNavigator;
 // logic is the presenter's. It exists once, follows the active music window
 // and stays above the main window as its dialog, below the message boxes it
 // raises.
-class TDlgMusic : public QDialog {
+class TDlgMusic : public QDialog, public TPendingEditHolder {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 51;
@@ -33,6 +34,10 @@ public:
     // A stave's rooms changed in the music window.
     void StaveChanged(TNoteStave* stave);
     TMusicStavesPresenter& Presenter() { return presenter; }
+
+    // ---- what the main window asks before a command ----
+    const TFileUnit* PendingEditUnit() const override;
+    bool TakePendingEdit() override;
 
     void ShowAll();
 
@@ -92,8 +97,8 @@ private:
     void UpdateGoToPlayer();
     // After a list edit or a move: the staves or groups shown anew.
     void Refresh();
-    // The field left: its value applied, the focus back when it was refused.
-    void FieldLeft(QLineEdit* edit);
+    // The field left: its value applied, the focus back when it was refused (false).
+    bool FieldLeft(QLineEdit* edit);
     void ApplyBtnClick();
     void GoToPlayerClick();
     void GoToStaveClick();

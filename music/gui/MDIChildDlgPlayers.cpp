@@ -3,6 +3,7 @@
 #include "foundation/commands/ActionCatalogue.h"
 #include "foundation/commands/CommandSnapshot.h"
 #include "foundation/gui/EditHelpers.h"
+#include "foundation/gui/NameCombo.h"
 #include "foundation/gui/RadioGroup.h"
 #include "foundation/gui/ToolBarIcons.h"
 #include "foundation/gui/ValueLineEdit.h"
@@ -77,21 +78,9 @@ TValueLineEdit* ValueEdit(const char* name, QWidget* parent)
 
 QComboBox* NameCombo(const char* name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox* combo = MakeNameCombo(name, parent);
     combo->lineEdit()->setObjectName(QString(name) + "Edit");
     return combo;
-}
-
-void SetFieldText(QWidget* widget, const std::string& text)
-{
-    const QString value = QString::fromStdString(text);
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
-        combo->setEditText(value);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(value);
 }
 
 } // namespace
@@ -267,16 +256,10 @@ void TMDIChildDlgPlayers::AddField(TPlayersField field, QWidget* widget)
     // A combo box takes the focus for its line edit.
     widget->installEventFilter(this);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, field] {
-        lastEdited = field;
-        Apply(presenter.FieldEdited(field));
-    });
+    connect(edit, &QLineEdit::textEdited, this, [this, field] { Apply(presenter.FieldEdited(field)); });
     // A name picked from the list counts as typed.
     if (auto* combo = qobject_cast<QComboBox*>(widget))
-        connect(combo, &QComboBox::activated, this, [this, field] {
-            lastEdited = field;
-            Apply(presenter.FieldEdited(field));
-        });
+        connect(combo, &QComboBox::activated, this, [this, field] { Apply(presenter.FieldEdited(field)); });
 }
 
 QLineEdit* TMDIChildDlgPlayers::FieldEdit(TPlayersField field) const
@@ -305,13 +288,23 @@ bool TMDIChildDlgPlayers::eventFilter(QObject* watched, QEvent* event)
     return TMDIChildQuarbel::eventFilter(watched, event);
 }
 
-void TMDIChildDlgPlayers::FieldLeft(TPlayersField field)
+bool TMDIChildDlgPlayers::FieldLeft(TPlayersField field)
 {
     QLineEdit* edit = FieldEdit(field);
     if (presenter.FieldExit(field, edit->text().toStdString()))
-        return;
+        return true;
     // Refused: the old value stays and the field takes the focus back.
     ReturnFocusTo(edit);
+    return false;
+}
+
+void TMDIChildDlgPlayers::ShowFieldText(TPlayersField field, const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    if (auto* combo = qobject_cast<QComboBox*>(FieldWidget(field)))
+        ShowName(combo, value);
+    else
+        FieldEdit(field)->setText(value);
 }
 
 // ---------------------------------------------------------------- refilling
@@ -332,7 +325,7 @@ void TMDIChildDlgPlayers::Apply(TPlayersRefresh refresh)
         QLineEdit* name = FieldEdit(F::NamePlayer);
         if (view.NameEnabled) {
             EnableEdit(name);
-            name->setText(QString::fromStdString(view.Text(F::NamePlayer)));
+            ShowFieldText(F::NamePlayer, view.Text(F::NamePlayer));
         } else {
             DisableEdit(name, true);
         }
@@ -358,10 +351,10 @@ void TMDIChildDlgPlayers::Apply(TPlayersRefresh refresh)
                 DisableEdit(FieldWidget(field), true);
         }
         for (F field : {F::FreqFactor, F::FreqUp, F::VolumeFactor})
-            SetFieldText(FieldWidget(field), view.Text(field));
+            ShowFieldText(field, view.Text(field));
         for (const TPageField& each : PageFields)
             if (each.page == view.Page)
-                SetFieldText(FieldWidget(each.field), view.Text(each.field));
+                ShowFieldText(each.field, view.Text(each.field));
     }
     if (refresh >= Refresh::BalanceSwitches)
         ShowBalance(view, refresh >= Refresh::BalanceGroup);
@@ -382,7 +375,7 @@ void TMDIChildDlgPlayers::ShowBalance(const TPlayersView& view, bool withText)
         volDiffButtons->setExclusive(true);
     }
     if (withText)
-        SetFieldText(FieldWidget(F::Balance), view.Text(F::Balance));
+        ShowFieldText(F::Balance, view.Text(F::Balance));
 }
 
 void TMDIChildDlgPlayers::FillNameLists()
@@ -394,16 +387,10 @@ void TMDIChildDlgPlayers::FillNameLists()
     QStringList factories;
     for (const std::string& name : presenter.FactoryNames())
         factories.push_back(QString::fromStdString(name));
-    for (const TPageField& each : PageFields) {
-        auto* combo = qobject_cast<QComboBox*>(FieldWidget(each.field));
-        if (!combo)
-            continue;
-        // The typed name stays whatever the list holds.
-        const QString text = combo->currentText();
-        combo->clear();
-        combo->addItems(each.field == F::Factory ? factories : waves);
-        combo->setEditText(text);
-    }
+    // The typed name stays whatever the list holds.
+    for (const TPageField& each : PageFields)
+        if (auto* combo = qobject_cast<QComboBox*>(FieldWidget(each.field)))
+            RefillNames(combo, each.field == F::Factory ? factories : waves);
     presenter.EndUpdate();
 }
 
@@ -428,10 +415,16 @@ void TMDIChildDlgPlayers::GoToPlayer(TCompoundPlayer* player)
     Apply(presenter.GoToPlayer(player));
 }
 
-void TMDIChildDlgPlayers::CommitPendingEdit()
+const TFileUnit* TMDIChildDlgPlayers::PendingEditUnit() const
 {
-    if (presenter.HasPendingEdit() && lastEdited != F::Count)
-        FieldLeft(lastEdited);
+    return presenter.FieldToTake() != F::Count ? UnitPlayers.get() : nullptr;
+}
+
+bool TMDIChildDlgPlayers::TakePendingEdit()
+{
+    // A field refused and still showing what was refused is refused again, as leaving it again would.
+    const F field = presenter.FieldToTake();
+    return field == F::Count || FieldLeft(field);
 }
 
 void TMDIChildDlgPlayers::CloseWithoutQuestion()
@@ -472,7 +465,5 @@ bool TMDIChildDlgPlayers::FormCloseQuery()
 {
     if (CloseWithoutQuestionFlag)
         return true;
-    // What was typed last counts before the question is asked.
-    CommitPendingEdit();
     return TMDIChildQuarbel::FormCloseQuery();
 }

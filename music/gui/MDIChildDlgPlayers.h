@@ -1,6 +1,7 @@
 #pragma once
 #include "music/PlayersPresenter.h"
 #include "music/PlayersWindowAccess.h"
+#include "wave/window/PendingEditHolder.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
 
 #include <array>
@@ -21,7 +22,7 @@ class TUnitPlayers;
 // part's kind as a row of page buttons over the kind's fields, its values and
 // its balance. It edits the set in place: a field is committed when it is
 // left, every accepted change marks the set modified. It owns its set.
-class TMDIChildDlgPlayers : public TMDIChildQuarbel, public TPlayersWindowAccess {
+class TMDIChildDlgPlayers : public TMDIChildQuarbel, public TPlayersWindowAccess, public TPendingEditHolder {
     Q_OBJECT
 public:
     static constexpr int WindowWidth = 635;
@@ -40,8 +41,11 @@ public:
 
     // ---- what the set asks ----
     void UpdateControls() override;
-    void CommitPendingEdit() override;
     void CloseWithoutQuestion() override;
+
+    // ---- what the main window asks before a command ----
+    const TFileUnit* PendingEditUnit() const override;
+    bool TakePendingEdit() override;
 
     // ---- the window base ----
     void FillCommandState(TCommandSnapshot& snapshot) const override;
@@ -72,12 +76,14 @@ private:
     void Apply(TPlayersRefresh refresh);
     void ShowBalance(const TPlayersView& view, bool withText);
     void FillNameLists();
-    void FieldLeft(TPlayersField field);
+    // The field left: its value taken; false when refused (the focus goes back to it).
+    bool FieldLeft(TPlayersField field);
+    // Shows the set's value in a field; a name list's item follows it.
+    void ShowFieldText(TPlayersField field, const std::string& text);
 
     std::unique_ptr<TUnitPlayers> UnitPlayers;
     TPlayersPresenter presenter;
     bool CloseWithoutQuestionFlag = false;
-    TPlayersField lastEdited = TPlayersField::Count;
 
     std::array<QWidget*, PlayersFieldCount> fields{};
     QGroupBox* grpPlay = nullptr;

@@ -481,6 +481,12 @@ void TMainForm::Execute(ActionId id)
         TBusyGuard guard(busy);
         TheAudioPlayer->LookForDevice();
     }
+    // A value typed and not yet left is the document's before any command
+    // reads it; one refused keeps the user in its field, and the command waits.
+    if (!TakePendingEdits(nullptr)) {
+        RequestUpdate();
+        return;
+    }
     // A handler with no matching window does nothing; one not built yet neither.
     if (const auto& handler = handlers[ActionIndex(id)])
         handler();
@@ -768,6 +774,7 @@ TCommandSnapshot TMainForm::TakeSnapshot() const
     if (TMDIChildQuarbel* child = ActiveChild()) {
         snapshot.kind = child->GetKind();
         child->FillCommandState(snapshot);
+        snapshot.editPending = child->GetFileUnit() && HasPendingEdit(child->GetFileUnit());
     }
     snapshot.playerUsable = TheAudioPlayer->PlayRecordEnabled();
     snapshot.pendingRecord = TheAudioPlayer->PendingRecord();
@@ -940,9 +947,10 @@ void TMainForm::ShowHintText(const QString& text)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // A project is saved first; without one each window asks its own
-    // question. A failure or the first refusal keeps the program open.
-    if (!projects->CloseQuery()) {
+    // What is typed and not yet left is taken first; a project is saved then;
+    // without one each window asks its own question. A value refused, a
+    // failure or the first refusal keeps the program open.
+    if (!TakePendingEdits(nullptr) || !projects->CloseQuery()) {
         event->ignore();
         return;
     }

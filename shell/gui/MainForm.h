@@ -37,6 +37,7 @@ class TMainFormPlayers;
 class TMainFormProjects;
 class TModelessDialogs;
 class TPanelStatusBar;
+class TPendingEditHolder;
 class TNoteStave;
 class TUnitMuz;
 class TUnitWave;
@@ -222,6 +223,9 @@ public:
     QWidget* Widget() override { return this; }
     void ActivateChild(TMDIChildQuarbel* window) override;
     bool SaveUnit(TFileUnit& unit) override;
+    bool TakePendingEdits(const TFileUnit* unit) override;
+    // Whether a field holds a value for the document (null: for any) not taken yet.
+    bool HasPendingEdit(const TFileUnit* unit) const;
     void AudioUnitClosing(const TFileUnit* unit) override;
     void NewFactoryForNode(int createKind, const TSountoryNode& node) override;
     TMDIChildMuz* ActiveMuzWindow() const override;
@@ -265,6 +269,8 @@ private:
     void FillWindowList(QMenu* menu);
     // The window chosen from the window list: back from minimised, and active.
     void ShowFromWindowList(QMdiSubWindow* window);
+    // The document windows and dialogs whose fields are taken when left.
+    std::vector<TPendingEditHolder*> PendingEditHolders() const;
 
     // Own fields, in the order they were always kept.
     TCommandStates states; // holds LastKind

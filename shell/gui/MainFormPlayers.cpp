@@ -4,7 +4,6 @@
 #include "foundation/QuotedText.h"
 #include "foundation/gui/ExecDialog.h"
 #include "foundation/gui/OKCancelDialogs.h"
-#include "music/PlayersWindowAccess.h"
 #include "music/UnitPlayers.h"
 #include "music/gui/MDIChildDlgPlayers.h"
 #include "shell/DocumentKind.h"
@@ -115,8 +114,6 @@ TUnitPlayers* TMainFormPlayers::DuplicatePlayers()
     if (!source)
         return nullptr;
     TBusyGuard guard(form.Busy());
-    if (TPlayersWindowAccess* sourceWindow = source->GetPlayersWindow())
-        sourceWindow->CommitPendingEdit();
     const std::string name = form.NewUnitName("Copy", "of " + source->GetName());
     auto set = std::make_unique<TUnitPlayers>(name, "");
     TUnitPlayers* copy = set.get();

@@ -1,11 +1,13 @@
 // The main window as its document windows and their dialogs see it: what they
 // ask that the main window's other parts do not already answer.
 #include "shell/AudioPlayer.h"
+#include "shell/ModelessDialogs.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormFactories.h"
 #include "shell/gui/MainFormFiles.h"
 #include "shell/gui/MainFormMusic.h"
 #include "shell/gui/MainFormPlayers.h"
+#include "wave/window/PendingEditHolder.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
 
 #include <QMdiArea>
@@ -18,6 +20,36 @@ void TMainForm::ActivateChild(TMDIChildQuarbel* window)
 bool TMainForm::SaveUnit(TFileUnit& unit)
 {
     return files->SaveUnit(unit);
+}
+
+std::vector<TPendingEditHolder*> TMainForm::PendingEditHolders() const
+{
+    std::vector<TPendingEditHolder*> holders;
+    for (TRegisteredWindow* each : Registry().Walk())
+        if (auto* holder = dynamic_cast<TPendingEditHolder*>(each))
+            holders.push_back(holder);
+    if (TheModelessDialogs)
+        for (TPendingEditHolder* dialog : TheModelessDialogs->PendingEditHolders())
+            holders.push_back(dialog);
+    return holders;
+}
+
+bool TMainForm::HasPendingEdit(const TFileUnit* unit) const
+{
+    for (const TPendingEditHolder* holder : PendingEditHolders())
+        if (const TFileUnit* pending = holder->PendingEditUnit(); pending && (!unit || pending == unit))
+            return true;
+    return false;
+}
+
+bool TMainForm::TakePendingEdits(const TFileUnit* unit)
+{
+    // The first refusal is said and ends it: the user is back in that field.
+    for (TPendingEditHolder* holder : PendingEditHolders())
+        if (const TFileUnit* pending = holder->PendingEditUnit(); pending && (!unit || pending == unit))
+            if (!holder->TakePendingEdit())
+                return false;
+    return true;
 }
 
 void TMainForm::AudioUnitClosing(const TFileUnit* unit)

@@ -282,3 +282,14 @@ void TModelessDialogsQt::MusicPartsChanged(TUnitMuz* unit)
     if (IsDialogVisible(modelessDialogMusTree))
         MusTreeDialog->MusicPartsChanged(unit);
 }
+
+std::vector<TPendingEditHolder*> TModelessDialogsQt::PendingEditHolders() const
+{
+    // Hidden ones too: what was typed into one before it hid is still its music's.
+    std::vector<TPendingEditHolder*> holders;
+    if (MusicDialog)
+        holders.push_back(MusicDialog);
+    if (MusTreeDialog)
+        holders.push_back(MusTreeDialog);
+    return holders;
+}

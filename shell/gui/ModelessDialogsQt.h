@@ -46,6 +46,7 @@ public:
     void WaveZoomChanged(TMDIChildQuarbel* window, int pane) override;
     void MusicStaveChanged(TNoteStave* stave) override;
     void MusicPartsChanged(TUnitMuz* unit) override;
+    std::vector<TPendingEditHolder*> PendingEditHolders() const override;
 
     // Null until first shown.
     TDlgSelZoom* GetSelZoomDialog() const { return SelZoomDialog; }

@@ -225,6 +225,26 @@ TEST(CommandStates, OtherKindsOfferTheirDuplicateAndRules)
     EXPECT_TRUE(states[A::FilePlay].enabled);
 }
 
+// A value typed or picked into a field and not yet left is the document's
+// change as much as a marked one: Save and Revert are on for it, whatever
+// the document's own mark says.
+TEST(CommandStates, AValueNotYetTakenCountsAsAChangeForSaveAndRevert)
+{
+    for (unsigned char kind : {documentKindWave, documentKindMusic, documentKindFactory, documentKindPlayers}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TCommandSnapshot snap = WaveSnapshot(100);
+        snap.kind = kind;
+        snap.wave.hasFileName = snap.music.hasFileName = snap.factory.hasFileName = snap.players.hasFileName = true;
+        TCommandStates states = After(snap);
+        EXPECT_FALSE(states[A::FileSave].enabled);
+        EXPECT_FALSE(states[A::FileRevert].enabled);
+        snap.editPending = true;
+        states = After(snap);
+        EXPECT_TRUE(states[A::FileSave].enabled);
+        EXPECT_TRUE(states[A::FileRevert].enabled);
+    }
+}
+
 // Playing would cut a recording off: in every kind of window Play and Play
 // Maximal are off then.
 TEST(CommandStates, NoPlayWhileRecording)

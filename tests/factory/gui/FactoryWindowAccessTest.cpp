@@ -54,8 +54,8 @@ TEST_F(FactoryWindowAccessTest, YesToTheSaveQuestionSavesThroughTheAccessAndTheL
 {
     EXPECT_TRUE(CloseChangedWithSave());
     EXPECT_EQ(main.saved, std::vector<TFileUnit*>{factory});
-    EXPECT_EQ(main.calls, (std::vector<std::string>{"SaveUnit", "NoWindowActivated", "SetClosingWindow",
-                                                    "RequestUpdate"}));
+    EXPECT_EQ(main.calls, (std::vector<std::string>{"TakePendingEdits", "SaveUnit", "NoWindowActivated",
+                                                    "SetClosingWindow", "RequestUpdate"}));
     EXPECT_TRUE(window.isNull());
 }
 
@@ -63,6 +63,6 @@ TEST_F(FactoryWindowAccessTest, AFailedSaveKeepsTheWindowOpenAndTellsNothingElse
 {
     main.saveSucceeds = false;
     EXPECT_FALSE(CloseChangedWithSave());
-    EXPECT_EQ(main.calls, std::vector<std::string>{"SaveUnit"});
+    EXPECT_EQ(main.calls, (std::vector<std::string>{"TakePendingEdits", "SaveUnit"}));
     EXPECT_FALSE(window.isNull());
 }

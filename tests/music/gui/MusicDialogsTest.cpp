@@ -1,4 +1,5 @@
 #include "music/UnitPlayers.h"
+#include "music/document/MDIChildMuzInitProps.h"
 #include "music/document/MusicPartsCommands.h"
 #include "music/document/UnitMuz.h"
 #include "music/gui/DlgMusTree.h"
@@ -10,6 +11,7 @@
 #include "music/parts/PartTreeViews.h"
 #include "music/parts/SelectPartMuz.h"
 #include "music/parts/SinglePartMuz.h"
+#include "music/parts/StartPartMuz.h"
 #include "music/parts/TreeDataResult.h"
 #include "music/staves/NoteGroup.h"
 #include "music/staves/NoteStave.h"
@@ -23,6 +25,7 @@
 #include "shell/gui/ModelessDialogsQt.h"
 #include "support/TempFolder.h"
 #include "support/gui/OkPressedBoxes.h"
+#include "support/gui/UserHand.h"
 #include "wave/document/WaveFileProps.h"
 
 #include <gtest/gtest.h>
@@ -569,8 +572,18 @@ TEST_F(MusicPartsFields, AClickOnAnotherNodeLeavesTheTreeOnTheWrongField)
     ASSERT_TRUE(FocusBackIn(count));
     EXPECT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{loopNode});
-    // Add > Repeat wraps the repeat shown, dropping the wrong text.
-    QTest::mouseClick(dialog->ToolBar1->widgetForAction(dialog->Command(TPartsCommand::AddLoop)), Qt::LeftButton);
+    // Add > Repeat takes the field first, as leaving it would: refused again,
+    // told again, and nothing wrapped.
+    QWidget* addLoop = dialog->ToolBar1->widgetForAction(dialog->Command(TPartsCommand::AddLoop));
+    TPartMuz* parent = loop->GetParent();
+    QTest::mouseClick(addLoop, Qt::LeftButton);
+    ASSERT_TRUE(FocusBackIn(count));
+    EXPECT_EQ(boxes.texts.size(), 3u);
+    EXPECT_EQ(loop->GetParent(), parent);
+    // Mended, it is taken, and then the repeat shown is wrapped.
+    TypeInto(count, "3");
+    QTest::mouseClick(addLoop, Qt::LeftButton);
+    EXPECT_EQ(static_cast<TLoopPartMuz*>(loop)->GetCount().GetValue(), 3);
     ASSERT_NE(loop->GetParent(), nullptr);
     EXPECT_EQ(loop->GetParent()->GetPartMuzKind(), partMuzLoop);
     EXPECT_EQ(bar->GetParent(), loop);
@@ -581,7 +594,7 @@ TEST_F(MusicPartsFields, AClickOnAnotherNodeLeavesTheTreeOnTheWrongField)
     EXPECT_TRUE(dialog->RowEdit(TPartsRow::TempoStart)->isVisible());
     EXPECT_FALSE(count->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), tree);
-    EXPECT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts.size(), 3u);
 }
 
 // Every field of every kind of node, and the Basic Tempo, refused as the
@@ -706,4 +719,73 @@ TEST_F(MusicDialogs, MusicStavesFieldsRefuseOrTakeTheirValues)
             EXPECT_EQ(c.field->text(), c.text);
         }
     }
+}
+
+// A value typed into a field of either music dialog and not left yet makes
+// the main window's Save do something, and is taken before the music is
+// written: a click on the tool bar takes no focus from the dialog's field.
+TEST_F(MusicDialogs, AFieldNotYetLeftIsSavedByTheMainWindowsSave)
+{
+    TempFolder folder;
+    const std::string file = folder.File("song.qbm");
+    unit->SetFileName(file);
+    TMusicPartsCommands commands(*unit);
+    auto* loop = static_cast<TLoopPartMuz*>(commands.AddLoopOrSelect(*unit->MuzData.GetFirstSinglePart(), true));
+    TDlgMusic& staves = Staves();
+    TDlgMusTree& parts = Parts();
+    parts.tvMusParts->setCurrentItem(NodeOf(parts.tvMusParts, loop));
+    Run(A::FileSave);
+    QAction* save = form.Action(A::FileSave);
+    QWidget* saveButton = form.ToolBar("ToolBarBasic")->widgetForAction(save);
+    using Stored = std::function<std::string(const TUnitMuz&)>;
+    const struct {
+        const char* what;
+        QLineEdit* field;
+        QString text;
+        Stored stored;
+    } cases[] = {
+        {"Room Up in Music Staves", staves.editStaveRoomUp, "50",
+         [](const TUnitMuz& music) { return music.MuzData.GetStartStave()->RoomUp.GetText(); }},
+        {"the Count of a repeat in Music Parts", parts.RowEdit(TPartsRow::Count), "3",
+         [](const TUnitMuz& music) {
+             return static_cast<const TLoopPartMuz*>(music.MuzData.GetStartPartMuz()->GetPartMuz())
+                 ->GetCount()
+                 .GetText();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(unit->IsModifiedOrNew());
+        ASSERT_TRUE(QTest::qWaitFor([save] { return !save->isEnabled(); }));
+        Type(c.field, c.text);
+        ASSERT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }));
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(c.stored(*unit), c.text.toStdString());
+        EXPECT_FALSE(unit->IsModifiedOrNew());
+        TUnitMuz written("x", file);
+        std::string error;
+        std::unique_ptr<TMDIChildMuzInitProps> view;
+        ASSERT_TRUE(written.LoadMusic(error, view)) << error;
+        EXPECT_EQ(c.stored(written), c.text.toStdString());
+    }
+    EXPECT_EQ(messages.Count(), 0u);
+}
+
+// Names are compared exactly: a player set's name typed in another case than
+// an open set's stays as typed when the field is left, not put right by the
+// list's own matching.
+TEST_F(MusicDialogs, ANameTypedIntoMusicStavesStaysAsTyped)
+{
+    form.Players().NewPlayersSet();
+    form.MdiArea()->setActiveSubWindow(form.Music().WindowOf(*unit));
+    TDlgMusic& dialog = Staves();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_EQ(dialog.cboPlayerSet->findText("Players 1"), 0);
+    TypeWithoutLeaving(dialog.cboPlayerSet->lineEdit(), "players 1");
+    QTest::keyClick(dialog.cboPlayerSet->lineEdit(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.cboPlayerSet->currentText(), "players 1");
+    EXPECT_EQ(unit->MuzData.GetStartStave()->GetSelectedNoteGroup()->GetPlayerSet(), "players 1");
 }

@@ -7,7 +7,10 @@
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormPlayers.h"
 #include "support/RecordingHelpService.h"
+#include "support/TempFolder.h"
 #include "support/gui/OkPressedBoxes.h"
+#include "support/gui/UserHand.h"
+#include "wave/document/UnitWave.h"
 #include "wave/document/WaveFileProps.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -324,5 +328,61 @@ TEST_F(PlayersWindowTest, EveryRefusedFieldTakesTheFocusBackAndIsRefusedAgainWhe
             QApplication::processEvents();
             EXPECT_EQ(boxes.texts.size(), told);
         }
+    }
+}
+
+// A set saved with nothing changed since closes by its close button without
+// the question, whichever wave its sample wave names. Its lists, filled anew
+// as the window comes back, had their first name as their item under another
+// name shown: leaving the field on the way to the close button made the
+// combo box pick the name shown, as if the user had.
+TEST_F(PlayersWindowTest, ASetJustSavedClosesWithoutAQuestion)
+{
+    TempFolder folder;
+    form.NewWave(TWaveFileProps(1, 44100, 2))->SetName("Alpha");
+    form.NewWave(TWaveFileProps(1, 44100, 2))->SetName("Take");
+    TMDIChildQuarbel* wave = form.ActiveChild();
+    const struct {
+        const char* what;
+        bool pick;
+        QString name;
+    } cases[] = {
+        {"picked from the list", true, "Take"},
+        // Names are compared exactly: not the wave Take, and kept so.
+        {"typed, another case than a wave's", false, "take"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The close of the set before leaves no window active here.
+        QApplication::setActiveWindow(&form);
+        TUnitPlayers* saved = form.Players().NewPlayersSet();
+        QPointer<TMDIChildDlgPlayers> shown = form.Players().ActivePlayersWindow();
+        ASSERT_NE(shown, nullptr);
+        const std::string file = folder.File(std::string(c.what) + ".qby");
+        saved->SetFileName(file);
+        auto* combo = qobject_cast<QComboBox*>(shown->FieldWidget(F::SOSSampleWave));
+        ASSERT_NE(combo, nullptr);
+        if (c.pick) {
+            ASSERT_TRUE(PickFromList(combo, c.name));
+        } else {
+            TypeWithoutLeaving(combo->lineEdit(), c.name);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(saved->IsModifiedOrNew());
+        TUnitPlayers check("x", file);
+        std::string error;
+        ASSERT_TRUE(check.LoadPlayers(error)) << error;
+        EXPECT_EQ(check.GetCurrentOnePlayer()->OnePlayerProps.SimpleSamplerProps.SampleWave.GetName(),
+                  c.name.toStdString());
+        // The user looks at the wave and comes back, then closes the set.
+        form.MdiArea()->setActiveSubWindow(wave);
+        form.MdiArea()->setActiveSubWindow(shown);
+        QApplication::processEvents();
+        EXPECT_EQ(combo->currentText(), c.name);
+        ClickTitleBarButton(*shown, QStyle::SC_TitleBarCloseButton);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.Count(), 0u);
+        EXPECT_TRUE(shown.isNull() || shown->IsClosing());
     }
 }

@@ -17,6 +17,7 @@
 #include "support/gui/EventWatch.h"
 #include "support/gui/LongDoubleClickTime.h"
 #include "support/gui/ModalDialog.h"
+#include "support/gui/UserHand.h"
 #include "wave/MainFormAccess.h"
 #include "wave/display/StatusTexts.h"
 #include "wave/document/UnitWave.h"
@@ -38,7 +39,6 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPointer>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -673,23 +673,6 @@ TEST_F(MainFormTest, ADoubleClickOnAMinimisedBarRestoresItWhateverKindWasActive)
         QApplication::processEvents();
     }
 }
-
-namespace {
-
-// The middle of a title-bar button as the style draws it, in the window's own
-// coordinates; the bar's label for SC_TitleBarLabel.
-QPoint TitleBarPart(const QMdiSubWindow& window, QStyle::SubControl part)
-{
-    QStyleOptionTitleBar option;
-    option.initFrom(&window);
-    option.titleBarFlags = window.windowFlags();
-    option.titleBarState = static_cast<int>(window.windowState());
-    option.subControls = QStyle::SC_All;
-    option.rect = QRect(0, 0, window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
-    return window.style()->subControlRect(QStyle::CC_TitleBar, &option, part, &window).center();
-}
-
-} // namespace
 
 // One click on a title-bar button of an inactive window acts, wherever the
 // pointer went before: across that window's title or its edge, then away

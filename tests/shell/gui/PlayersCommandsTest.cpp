@@ -1,5 +1,6 @@
 #include "ScriptedFileDialogs.h"
 #include "support/TempFolder.h"
+#include "support/gui/UserHand.h"
 
 #include "foundation/gui/ExecDialog.h"
 #include "foundation/gui/PanelStatusBar.h"
@@ -18,6 +19,7 @@
 #include "shell/gui/ModelessDialogsQt.h"
 #include "tests/shell/gui/OpenWindows.h"
 #include "wave/MainFormAccess.h"
+#include "wave/document/UnitWave.h"
 #include "wave/document/WaveFileProps.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +27,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace {
 
 using A = ActionId;
+using F = TPlayersField;
 
 struct PlayersCommandsTest : ::testing::Test {
     PlayersCommandsTest()
@@ -75,6 +83,15 @@ struct PlayersCommandsTest : ::testing::Test {
         form.UpdateActions();
         form.Execute(id);
         QApplication::processEvents();
+    }
+
+    // The set as its file holds it.
+    static std::unique_ptr<TUnitPlayers> Read(const std::string& fileName)
+    {
+        auto set = std::make_unique<TUnitPlayers>("x", fileName);
+        std::string error;
+        EXPECT_TRUE(set->LoadPlayers(error)) << error;
+        return set;
     }
 
     RecordingMessageService messages;
@@ -330,4 +347,142 @@ TEST_F(PlayersCommandsTest, AnOldMusicFilesPlayersGetAWindowThatGoesQuietlyWhenT
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows().size(), 1u);
     EXPECT_EQ(messages.Count(), 0u);
+}
+
+// A value typed or picked and not left yet makes Save do something, and Save
+// takes it first, whichever way it is given: the key, the tool bar, the menu.
+TEST_F(PlayersCommandsTest, AValueNotYetLeftIsSavedByEveryWayOfSaving)
+{
+    form.NewWave(TWaveFileProps(1, 44100, 2))->SetName("Alpha");
+    form.NewWave(TWaveFileProps(1, 44100, 2))->SetName("Take");
+    const std::string file = SavedSet("set.qby", "Lead");
+    TUnitPlayers* set = form.Players().OpenPlayersFile(file);
+    ASSERT_NE(set, nullptr);
+    TMDIChildDlgPlayers* window = Windows()[0];
+    QApplication::processEvents();
+    QAction* save = form.Action(A::FileSave);
+    QWidget* saveButton = form.ToolBar("ToolBarBasic")->widgetForAction(save);
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::function<void()> saveIt;
+        std::function<std::string(const TUnitPlayers&)> stored;
+        std::string expected;
+    } cases[] = {
+        {"2 khz typed as the Basic Frequency, Ctrl+S",
+         [&] { TypeWithoutLeaving(window->FieldEdit(F::SOSBasicFreq), "2 khz"); },
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); },
+         [](const TUnitPlayers& s) {
+             return s.GetCurrentOnePlayer()->OnePlayerProps.SimpleSamplerProps.BasicFreq.GetText();
+         },
+         "2 khz"},
+        {"Take picked as the Sample Wave, the tool bar's Save",
+         [&] {
+             ASSERT_TRUE(PickFromList(qobject_cast<QComboBox*>(window->FieldWidget(F::SOSSampleWave)), "Take"));
+         },
+         [&] { QTest::mouseClick(saveButton, Qt::LeftButton); },
+         [](const TUnitPlayers& s) {
+             return s.GetCurrentOnePlayer()->OnePlayerProps.SimpleSamplerProps.SampleWave.GetName();
+         },
+         "Take"},
+        {"Bass typed as the Name Player, File > Save",
+         [&] { TypeWithoutLeaving(window->FieldEdit(F::NamePlayer), "Bass"); },
+         [&] {
+             QMenu* menu = form.Menu("MenuFile");
+             menu->popup(form.mapToGlobal(QPoint(10, 10)));
+             ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }));
+             ASSERT_TRUE(menu->actionGeometry(save).isValid());
+             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(save).center());
+         },
+         [](const TUnitPlayers& s) { return s.GetCurrentPlayer()->GetName(); }, "Bass"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(set->IsModifiedOrNew());
+        ASSERT_TRUE(QTest::qWaitFor([save] { return !save->isEnabled(); }));
+        c.edit();
+        ASSERT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }));
+        EXPECT_TRUE(saveButton->isEnabled());
+        EXPECT_FALSE(set->IsModified());
+        c.saveIt();
+        QApplication::processEvents();
+        EXPECT_EQ(c.stored(*set), c.expected);
+        EXPECT_EQ(c.stored(*Read(file)), c.expected);
+        EXPECT_FALSE(set->IsModifiedOrNew());
+    }
+    EXPECT_EQ(messages.Count(), 0u);
+}
+
+// A value that leaving its field would refuse is refused by Save and Exit
+// alike: said once each time, the user back in the field, nothing written,
+// the program open.
+TEST_F(PlayersCommandsTest, AValueSaveOrExitWouldTakeIsRefusedAsLeavingWould)
+{
+    const std::string file = SavedSet("set.qby", "Lead");
+    TUnitPlayers* set = form.Players().OpenPlayersFile(file);
+    ASSERT_NE(set, nullptr);
+    QLineEdit* volume = Windows()[0]->FieldEdit(F::VolumeFactor);
+    QApplication::processEvents();
+    TypeWithoutLeaving(volume, "loud");
+    const std::string before = ReadWholeFile(file);
+    QTest::keyClick(volume, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text.rfind("In Volume Factor: ", 0), 0u) << messages.Last().text;
+    EXPECT_EQ(ReadWholeFile(file), before);
+    EXPECT_TRUE(QTest::qWaitFor([volume] { return volume->hasFocus(); }));
+    EXPECT_EQ(volume->text(), "loud");
+
+    EXPECT_FALSE(form.close());
+    ASSERT_EQ(messages.Count(), 2u);
+    EXPECT_EQ(messages.Last().text.rfind("In Volume Factor: ", 0), 0u) << messages.Last().text;
+    EXPECT_EQ(Windows().size(), 1u);
+    EXPECT_EQ(set->GetCurrentOnePlayer()->OnePlayerProps.VolumeFactor.GetText(), "50 %");
+}
+
+// With a project open, Exit and the window manager's close save the project
+// without a question: a value typed and not left goes into the set's copy,
+// and the set opens with it at the next start.
+TEST_F(PlayersCommandsTest, AValueNotYetLeftSurvivesExitWithAProject)
+{
+    const std::string file = SavedSet("set.qby", "Lead");
+    const struct {
+        const char* what;
+        std::function<void(TMainForm&)> exit;
+    } ways[] = {
+        {"File > Exit", [](TMainForm& main) { main.Execute(A::FileExit); }},
+        {"the window manager's close", [](TMainForm& main) { main.windowHandle()->close(); }},
+    };
+    int n = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const std::string project = folder.File("Song" + std::to_string(++n) + ".qbp");
+        {
+            TMainForm first;
+            first.show();
+            QApplication::setActiveWindow(&first);
+            answers = {project};
+            first.UpdateActions();
+            first.Execute(A::ProjectNew);
+            ASSERT_EQ(first.GetProjectWriteFile(), project);
+            ASSERT_NE(first.Players().OpenPlayersFile(file), nullptr);
+            QApplication::processEvents();
+            TypeWithoutLeaving(first.Players().ActivePlayersWindow()->FieldEdit(F::SOSBasicFreq), "2 khz");
+            bool closed = false;
+            QObject::connect(&first, &TMainForm::Closed, [&closed] { closed = true; });
+            way.exit(first);
+            EXPECT_TRUE(closed);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(messages.Count(), 0u);
+        TMainForm again;
+        again.show();
+        again.Projects().OpenProject(project);
+        const std::vector<TMDIChildDlgPlayers*> windows = OpenWindows<TMDIChildDlgPlayers>(*again.MdiArea());
+        ASSERT_EQ(windows.size(), 1u);
+        TUnitPlayers* reopened = windows[0]->GetUnitPlayers();
+        EXPECT_EQ(reopened->GetCurrentOnePlayer()->OnePlayerProps.SimpleSamplerProps.BasicFreq.GetText(), "2 khz");
+        EXPECT_TRUE(reopened->IsModified());
+        EXPECT_EQ(reopened->GetFileName(), file);
+        EXPECT_EQ(messages.Count(), 0u);
+    }
 }

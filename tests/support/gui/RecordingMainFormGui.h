@@ -32,6 +32,11 @@ public:
         saved.push_back(&unit);
         return saveSucceeds;
     }
+    bool TakePendingEdits(const TFileUnit*) override
+    {
+        Record("TakePendingEdits");
+        return true;
+    }
     void AudioUnitClosing(const TFileUnit*) override { Record("AudioUnitClosing"); }
     TPanelStatusBar* StatusBarWave() const override { return &waveBar; }
     TPanelStatusBar* StatusBarMuz() const override { return &muzBar; }

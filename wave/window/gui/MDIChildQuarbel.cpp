@@ -84,6 +84,10 @@ void TMDIChildQuarbel::EvFormOnActivate()
 
 bool TMDIChildQuarbel::FormCloseQuery()
 {
+    // What is typed for the document and not yet left counts before the
+    // question; a value refused keeps the window open.
+    if (!Main.TakePendingEdits(FileUnit))
+        return false;
     if (!NeedsSaving())
         return true;
     switch (Messages().Show(GetSaveQuestion(), SaveQuestionCaption, MsgIcon::Question, MsgButtons::YesNoCancel)) {

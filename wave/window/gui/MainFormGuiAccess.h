@@ -41,6 +41,10 @@ public:
     // Writes a document to its file (one never saved goes through Save As);
     // false keeps its window open.
     virtual bool SaveUnit(TFileUnit& unit) = 0;
+    // Takes every value typed or picked into a field and not left yet that
+    // goes to the document (null: to any), as leaving the field would; false
+    // when one was refused (said, its field has the focus back).
+    virtual bool TakePendingEdits(const TFileUnit* unit) = 0;
     // The audio player: a document that closes under it.
     virtual void AudioUnitClosing(const TFileUnit* unit) = 0;
     // The status bars of the kinds.
