@@ -12,6 +12,11 @@ inline bool FitsLongestWave(double values)
     return values <= static_cast<double>(LongestWaveValues);
 }
 
+// The values a count reckoned in floating point makes, truncated toward zero;
+// none for NaN or a count below zero. False when they would pass the longest
+// wave: such a count is refused, never cut down to one that fits.
+bool CountOfValues(double values, int32_t& count);
+
 // What the user is told when a result would pass the longest wave: that, and
 // not that memory ran out or that a shorter result was made.
 std::string LongerThanTheLongestWave();
