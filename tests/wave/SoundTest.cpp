@@ -201,6 +201,24 @@ TEST_F(SoundTest, CountsPastTheLongestWaveAreRefusedNotCut)
     }
 }
 
+// A fuzz target allows a shorter longest wave: what passes it is refused, in
+// its own words, and what fits is made.
+TEST_F(SoundTest, AShorterLongestWaveAllowedIsTheOneAsked)
+{
+    AllowLongestWave(100);
+    const MonoSound empty(100, 2);
+    int32_t b = 0, e = 0;
+    EXPECT_FALSE(empty.InsertSilence(&stop, 1.0, b, e));
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text, "The result would be longer than the longest wave, of 100 values.");
+    stop = 0;
+    b = e = 0;
+    SoundPtr fits = empty.InsertSilence(&stop, 0.99, b, e);
+    AllowLongestWave(LongestWaveValues);
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->GetValues(), 100);
+}
+
 // What an operation hands its Wave operation: times in samples (whole where a
 // length is wanted), the chosen entry and form, the factors per sample.
 struct Conversion {
