@@ -1,5 +1,4 @@
 #include "foundation/StopReason.h"
-#include "platform/AllocationHook.h"
 #include "tests/factory/BuiltinTestSupport.h"
 #include "tests/support/StoppingWatcher.h"
 #include "wave/LongestWave.h"
@@ -526,11 +525,8 @@ TEST_F(ExecutionTest, AnOperationWithoutResultStopsTheNode)
 
 namespace {
 
-// Nothing above this many bytes is handed out: a node that asked for a wave
-// cut down to the longest would be told that memory ran out.
 struct LongestWaveTest : ExecutionTest {
-    LongestWaveTest() { AllocationHook::FailAbove(size_t{64} << 20); }
-    ~LongestWaveTest() override { AllocationHook::Reset(); }
+    LargeAllocationsFail largeAllocationsFail;
 };
 
 // A wave input of a case, fed to the node under that name.

@@ -3,7 +3,6 @@
 #include "factory/nodes/SountoryNodeSimpleLoop.h"
 #include "factory/nodes/SountoryNodeUser.h"
 #include "foundation/StopReason.h"
-#include "platform/AllocationHook.h"
 #include "tests/factory/BuiltinTestSupport.h"
 #include "tests/support/StoppingWatcher.h"
 #include "wave/LongestWave.h"
@@ -209,7 +208,6 @@ TEST_F(MixTest, AStopEndsTheLoopAndDropsTheResult)
 // count taken as the largest int would run for hours (the watcher stops it).
 TEST_F(MixTest, ASampleOrACountPastWhatAWaveHoldsIsRefused)
 {
-    AllocationHook::FailAbove(size_t{64} << 20);
     // The sample: 101 values at 1 Hz, into a result at the largest rate.
     TSountoryNodeBuiltin& make = Inner(36, "Make");
     make.FindNodeInput("Sample Frequency", nullptr)->SetOwnValue({1, VT::WaveSampleFrequency}, EHNone);
@@ -222,11 +220,13 @@ TEST_F(MixTest, ASampleOrACountPastWhatAWaveHoldsIsRefused)
     Feed(mix, "Wave", MonoAt(20, 2147483647));
     Set(mix, "Count", 1, VT::Integer);
     TSountoryOutput& out = Want(mix, "Result");
-    EXPECT_FALSE(ValidateAndRun(1));
+    {
+        LargeAllocationsFail largeAllocationsFail;
+        EXPECT_FALSE(ValidateAndRun(1));
+    }
     EXPECT_EQ(error, "At Node \"U\" of Factory \"F\": " + LongerThanTheLongestWave());
     EXPECT_EQ(messages.Count(), 0u);
     EXPECT_FALSE(out.GetSound());
-    AllocationHook::Reset();
 
     factory.Inputs().front()->SetSound(MonoOf(20));
     Set(mix, "Count", 3e9, VT::Integer);
@@ -338,7 +338,7 @@ TEST_F(FormulaTest, LengthsStepsAndFormatsThatMakeNoWave)
     value->ValueDomType = K::AllComputable;
     value->SetSountoryInputSource(log.Outputs().front().get());
     value->ValueDomType = K::WaveValue;
-    AllocationHook::FailAbove(size_t{64} << 20);
+    LargeAllocationsFail largeAllocationsFail;
     const struct {
         const char* name;
         double value;
@@ -369,7 +369,6 @@ TEST_F(FormulaTest, LengthsStepsAndFormatsThatMakeNoWave)
         factory.DeleteOutput(&out);
         factory.DeleteNode(&node);
     }
-    AllocationHook::Reset();
 }
 
 TEST_F(FormulaTest, AFailingPassReleasesTheWave)

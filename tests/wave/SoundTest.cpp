@@ -205,7 +205,10 @@ TEST_F(SoundTest, CountsPastTheLongestWaveAreRefusedNotCut)
 // its own words, and what fits is made.
 TEST_F(SoundTest, AShorterLongestWaveAllowedIsTheOneAsked)
 {
-    AllowLongestWave(100);
+    struct Allowed {
+        Allowed() { AllowLongestWave(100); }
+        ~Allowed() { AllowLongestWave(LongestWaveValues); }
+    } allowed;
     const MonoSound empty(100, 2);
     int32_t b = 0, e = 0;
     EXPECT_FALSE(empty.InsertSilence(&stop, 1.0, b, e));
@@ -214,7 +217,6 @@ TEST_F(SoundTest, AShorterLongestWaveAllowedIsTheOneAsked)
     stop = 0;
     b = e = 0;
     SoundPtr fits = empty.InsertSilence(&stop, 0.99, b, e);
-    AllowLongestWave(LongestWaveValues);
     ASSERT_TRUE(fits);
     EXPECT_EQ(fits->GetValues(), 100);
 }
