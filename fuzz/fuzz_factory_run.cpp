@@ -1,14 +1,16 @@
 // Feeds arbitrary bytes through the factory file reader; whatever it accepts
 // is validated and, when valid, run with a 1000-value wave bound to every wave
-// input. No sample buffer above MostSampleBytes is handed out (as if memory
-// ran out), and the loop counts a file gives are bounded, so that every run
-// ends soon: a factory may ask for hours of sound, which the user can stop in
-// the program, but a fuzzer cannot wait for. A run may fail with a message,
-// never crash.
+// input. A factory may ask for hours of sound, which the user can stop in the
+// program, but a fuzzer cannot wait for: the longest wave a run may ask for is
+// MostSampleValues here, so that such a request is refused as the program
+// refuses one past the longest wave, and the loop counts a file gives are
+// bounded. So every run ends soon, and a run that still takes a gigabyte (a
+// count cut down to the longest wave instead of refused, or a size no check
+// asked about) is a finding. A run may fail with a message, never crash.
 #include "factory/document/FactoryFile.h"
 #include "factory/document/UnitSountory.h"
 #include "fuzz/FuzzMessages.h"
-#include "platform/AllocationHook.h"
+#include "wave/LongestWave.h"
 #include "wave/MainFormAccess.h"
 #include "wave/MonoSound.h"
 #include "wave/StereoSound.h"
@@ -23,7 +25,7 @@ namespace {
 
 // Half a million samples: the longest sounds a run makes take well under a
 // second of the sanitized build each.
-constexpr std::size_t MostSampleBytes = std::size_t{1} << 20;
+constexpr int32_t MostSampleValues = int32_t{1} << 19;
 
 // The factory under test is the only open document: a node that uses it is
 // refused as recursion, one that names another finds nothing.
@@ -94,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static OneFactory form;
     InstallFuzzMessages();
-    static bool installed = (SetMainFormAccess(&form), BuildFactoryGrammar(),
-                                   AllocationHook::FailAbove(MostSampleBytes), true);
+    static bool installed = (SetMainFormAccess(&form), BuildFactoryGrammar(), AllowLongestWave(MostSampleValues),
+                             true);
     (void)installed;
     TUnitSountory factory("Factory 1", "");
     std::string error;

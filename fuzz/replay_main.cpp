@@ -1,9 +1,12 @@
 // Replays a fuzz corpus as an ordinary test: every file of the folder goes
-// through the target once; a crash, a sanitizer report or an input that takes
+// through the target once; a crash, a sanitizer report, an input that takes
 // more than FuzzSecondsPerInput (or the seconds given after the folder) of
-// processor time fails the test. Processor time, not the clock's, so that a
-// loaded machine fails nothing.
-#include "fuzz/FuzzTimeLimit.h"
+// processor time, or one that takes more than FuzzMegabytesPerInput of memory
+// fails the test. Processor time, not the clock's, so that a loaded machine
+// fails nothing. Memory as libFuzzer counts it: the peak resident size after
+// each input and, in a sanitized build, every single allocation as it is made,
+// before a buffer too large for the machine is written.
+#include "fuzz/FuzzLimits.h"
 
 #include <csignal>
 #include <cstdint>
@@ -14,24 +17,59 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// The sanitizers' allocation hook, present only in a sanitized build.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*)) __attribute__((weak));
 
 namespace {
 
 // What the limit's handler reports; written before each input.
 char CurrentInput[4096];
 
-void OnTooLong(int)
+constexpr size_t MostBytes = size_t{FuzzMegabytesPerInput} << 20;
+
+// Names the input and ends the run; safe in a signal handler and an allocation hook.
+[[noreturn]] void Finding(const char* head, size_t length)
 {
-    const char head[] = "\nThis input ran past the time one input may take: ";
-    (void)!write(2, head, sizeof head - 1);
+    (void)!write(2, head, length);
     (void)!write(2, CurrentInput, std::strlen(CurrentInput));
     (void)!write(2, "\n", 1);
     _exit(1);
+}
+
+void OnTooLong(int)
+{
+    const char head[] = "\nThis input ran past the time one input may take: ";
+    Finding(head, sizeof head - 1);
+}
+
+void OnTooMuchMemory()
+{
+    const char head[] = "\nThis input took more memory than one input may take: ";
+    Finding(head, sizeof head - 1);
+}
+
+void OnAllocation(const volatile void*, size_t bytes)
+{
+    if (bytes > MostBytes)
+        OnTooMuchMemory();
+}
+
+// The sanitizers take a pair of hooks or none.
+void OnFree(const volatile void*) {}
+
+// The peak resident size of the process so far.
+size_t PeakBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * 1024;
 }
 
 // Arms (or with 0 disarms) the limit on the process's processor time.
@@ -61,6 +99,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::signal(SIGPROF, OnTooLong);
+    if (__sanitizer_install_malloc_and_free_hooks)
+        __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnFree);
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[1])) {
         if (!entry.is_regular_file())
@@ -71,6 +111,8 @@ int main(int argc, char** argv)
         Limit(seconds);
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
         Limit(0);
+        if (PeakBytes() > MostBytes)
+            OnTooMuchMemory();
         ++count;
     }
     std::printf("replayed %d inputs\n", count);

@@ -16,7 +16,8 @@
 
 namespace {
 
-// Seconds to a whole number of samples, truncated toward zero.
+// Seconds to a whole number of samples, truncated toward zero: a position or
+// a shift, which the operations hold to the wave.
 int32_t SamplesOf(double seconds, int32_t freq)
 {
     return ToInt32(seconds * freq);
@@ -83,6 +84,16 @@ Sound::Sound(int16_t channels, int32_t sampleFreq, int16_t bytesPerSample)
 double Sound::GetSeconds() const
 {
     return sampleFreq != 0 ? static_cast<double>(GetValues()) / sampleFreq : 0.0;
+}
+
+double Sound::ValuesAtFreq(int32_t freq) const
+{
+    const int32_t n = GetValues();
+    if (freq == sampleFreq)
+        return n;
+    if (n == 0 || sampleFreq == 0)
+        return 0;
+    return (n - 1) * std::fabs(static_cast<double>(freq) / sampleFreq) + 1;
 }
 
 const Wave& Sound::Channel(int side) const
@@ -249,7 +260,9 @@ SoundPtr Sound::ChangeSampleFreq(StopFlag* stop, double newFreq) const
 
 SoundPtr Sound::InsertSilence(StopFlag* stop, double seconds, int32_t& b, int32_t& e) const
 {
-    const int32_t n = ToInt32(seconds * sampleFreq + 1.0);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, seconds * sampleFreq + 1.0, n))
+        return nullptr;
     return EachChannelRange(stop, b, e, [&](int, const Wave& w, int32_t& cb, int32_t& ce) {
         return w.insertSilence(stop, n, cb, ce);
     }, WorkMaking(GetValues(), n));
@@ -257,7 +270,9 @@ SoundPtr Sound::InsertSilence(StopFlag* stop, double seconds, int32_t& b, int32_
 
 SoundPtr Sound::MakeSilence(StopFlag* stop, double count) const
 {
-    const int32_t n = ToInt32(count);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, count, n))
+        return nullptr;
     return EachChannel(stop, [&](int, const Wave& w) {
         int32_t b = 0;
         int32_t e = w.getValues();
@@ -268,7 +283,9 @@ SoundPtr Sound::MakeSilence(StopFlag* stop, double count) const
 SoundPtr Sound::MakeLine(StopFlag* stop, int16_t from, int16_t to, double seconds, bool exponential, int32_t& b,
                          int32_t& e) const
 {
-    const int32_t n = ToInt32(seconds * sampleFreq + 1.0);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, seconds * sampleFreq + 1.0, n))
+        return nullptr;
     return EachChannelRange(stop, b, e, [&](int, const Wave& w, int32_t& cb, int32_t& ce) {
         return exponential ? w.makeExponentialLine(stop, from, to, n, cb, ce) : w.makeLine(stop, from, to, n, cb, ce);
     }, WorkMaking(GetValues(), n));
@@ -278,7 +295,9 @@ SoundPtr Sound::MakeBlockTriangle(StopFlag* stop, int16_t height1, int16_t heigh
                                   double seconds, double start, bool triangle, int32_t& b, int32_t& e) const
 {
     const double per = period * sampleFreq;
-    const int32_t n = SamplesOf(seconds, sampleFreq);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, seconds * sampleFreq, n))
+        return nullptr;
     // The generator takes the heights the other way round.
     return EachChannelRange(stop, b, e, [&](int, const Wave& w, int32_t& cb, int32_t& ce) {
         return w.makeBlockTriangle(stop, height2, height1, per, middle, n, start, triangle, cb, ce);
@@ -290,7 +309,9 @@ SoundPtr Sound::MakeBlockTriangleEnvelope(StopFlag* stop, int16_t height1, int16
                                           int32_t& b, int32_t& e) const
 {
     const double per = period * sampleFreq;
-    const int32_t n = SamplesOf(seconds, sampleFreq);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, seconds * sampleFreq, n))
+        return nullptr;
     return EachChannelRange(stop, b, e, [&](int side, const Wave& w, int32_t& cb, int32_t& ce) {
         RefPtr<Wave> env = EnvelopeView(stop, middleEnvelope, side);
         return env ? w.makeBlockTriangleEnvelope(stop, height2, height1, per, env.get(), n, start, triangle, cb, ce)
@@ -309,7 +330,9 @@ SoundPtr Sound::MakeSinus(StopFlag* stop, int16_t high, int16_t low, double peri
 
 SoundPtr Sound::MakeNoise(StopFlag* stop, int16_t volume, double seconds, int32_t& b, int32_t& e) const
 {
-    const int32_t n = SamplesOf(seconds, sampleFreq);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, seconds * sampleFreq, n))
+        return nullptr;
     // Both channels draw from the one shared generator, the left first: one thread.
     return EachChannelRange(
         stop, b, e, [&](int, const Wave& w, int32_t& cb, int32_t& ce) { return w.makeNoise(stop, volume, n, cb, ce); },
@@ -345,7 +368,9 @@ SoundPtr Sound::MakeMultiFrequency(StopFlag* stop, double seconds, int32_t count
                                    const double* angles, int32_t& b, int32_t& e) const
 {
     const MultiFrequencyArgs args(count, sampleFreq, periods, factorTimes, factors);
-    const int32_t n = SamplesOf(seconds, sampleFreq);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, seconds * sampleFreq, n))
+        return nullptr;
     return EachChannelRange(stop, b, e, [&](int, const Wave& w, int32_t& cb, int32_t& ce) {
         return w.multiFrequency(stop, n, count, volumes, args.periods.data(), angles, args.factorsPerSample.data(),
                                 cb, ce);
@@ -358,7 +383,9 @@ SoundPtr Sound::MakeMultiFrequencyWaveForm(StopFlag* stop, double seconds, const
                                            int32_t& b, int32_t& e) const
 {
     const MultiFrequencyArgs args(count, sampleFreq, periods, factorTimes, factors);
-    const int32_t n = SamplesOf(seconds, sampleFreq);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, seconds * sampleFreq, n))
+        return nullptr;
     return EachChannelRange(stop, b, e, [&](int side, const Wave& w, int32_t& cb, int32_t& ce) {
         RefPtr<Wave> form = EnvelopeView(stop, waveForm, side);
         return form ? w.multiFrequencyWaveForm(stop, n, form.get(), count, volumes, args.periods.data(), angles,
@@ -410,7 +437,9 @@ SoundPtr Sound::RollOut(StopFlag* stop, double seconds, double count, double sta
 
 SoundPtr Sound::RollIn(StopFlag* stop, double seconds, int32_t target, int32_t& b, int32_t& e) const
 {
-    const int32_t n = SamplesOf(seconds, sampleFreq);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, seconds * sampleFreq, n))
+        return nullptr;
     return EachChannelRange(stop, b, e, [&](int, const Wave& w, int32_t& cb, int32_t& ce) {
         return w.rollIn(stop, n, target, cb, ce);
     }, WorkMaking(GetValues(), n));

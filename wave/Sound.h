@@ -39,6 +39,10 @@ public:
     virtual void Reserved() {}
     virtual int32_t GetValues() const = 0;
     virtual double GetSeconds() const;
+    // The values it has when the operations bring it to freq (the channels
+    // resampled whole), reckoned in floating point: what may be asked for
+    // before the resampled channels are made.
+    double ValuesAtFreq(int32_t freq) const;
     virtual void GetPeak(StopFlag* stop, int32_t b, int32_t e, int16_t& max, int16_t& minMagnitude,
                          int16_t& larger) const = 0;
 

@@ -66,16 +66,30 @@ bool Wave::detach(StopFlag* stop, RefPtr<Wave>& wave)
     return true;
 }
 
+RefPtr<Wave> RefuseLongerThanTheLongestWave(StopFlag* stop)
+{
+    if (IsStopped(stop))
+        return {};
+    ShowLongerThanTheLongestWave();
+    SetStopped(stop);
+    return {};
+}
+
+bool CountOfValuesOrRefuse(StopFlag* stop, double values, int32_t& count)
+{
+    if (CountOfValues(values, count))
+        return true;
+    RefuseLongerThanTheLongestWave(stop);
+    return false;
+}
+
 RefPtr<Wave> NewWave(StopFlag* stop, int32_t n)
 {
     if (IsStopped(stop))
         return {};
-    if (n < 0) {
-        // The size the operations ask for when their result would pass the longest wave.
-        ShowLongerThanTheLongestWave();
-        SetStopped(stop);
-        return {};
-    }
+    // The size the operations ask for when their result would pass the longest wave.
+    if (n < 0)
+        return RefuseLongerThanTheLongestWave(stop);
     RefPtr<Wave> wave(new (std::nothrow) Wave(stop, n));
     if (!wave) {
         SetStopped(stop);

@@ -228,7 +228,8 @@ public:
     RefPtr<Wave> distort(StopFlag* stop, const Wave* curve, int32_t begin, int32_t end) const;
     // Blocks of `step` samples held at their mean, quantised to `levels` levels (0: not quantised).
     RefPtr<Wave> blockHold(StopFlag* stop, double step, int32_t levels, int32_t begin, int32_t end) const;
-    // The margins a move by a shift between shiftA and shiftB needs on each side.
+    // The margins a move by a shift between shiftA and shiftB needs on each side;
+    // both the longest when no Wave could hold them with the samples.
     void moveMargins(StopFlag* stop, double shiftA, double shiftB, int32_t begin, int32_t end, int32_t& growLeft,
                      int32_t& growRight) const;
     // The range moved right by shift samples and added onto what lies there.
@@ -248,8 +249,15 @@ protected:
 
 // The allocator of every operation: no Wave (and nothing allocated) when the flag
 // is already set; no Wave, the memory message once and the flag set when the
-// samples cannot be had. n 0 gives an empty Wave.
+// samples cannot be had. n 0 gives an empty Wave; n below 0 is refused as
+// RefuseLongerThanTheLongestWave refuses.
 RefPtr<Wave> NewWave(StopFlag* stop, int32_t n);
+// No Wave for a result that would pass the longest wave: that is said once and
+// the flag set, unless the flag was set already.
+RefPtr<Wave> RefuseLongerThanTheLongestWave(StopFlag* stop);
+// The values a count reckoned in floating point makes (CountOfValues); false,
+// refused as above, when they would pass the longest wave.
+bool CountOfValuesOrRefuse(StopFlag* stop, double values, int32_t& count);
 // A copy of source; no Wave when the flag is set, the source is missing or the
 // copy could not be allocated.
 RefPtr<Wave> NewWaveCopy(StopFlag* stop, const Wave* source);

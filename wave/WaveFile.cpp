@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileWriter.h"
+#include "wave/LargestSampleFreq.h"
 #include "wave/MonoSound.h"
 #include "wave/StereoSound.h"
 
@@ -324,8 +325,8 @@ bool ReadHeader(ByteSource& in, Format& format, uint32_t& dataSize, std::string&
         text = "The sample frequency must be above 0.";
         return false;
     }
-    if (sampleFreq > static_cast<uint32_t>(INT32_MAX)) {
-        text = "The sample frequency must be below " + std::to_string(uint64_t{INT32_MAX} + 1) + ".";
+    if (PassesLargestSampleFreq(sampleFreq)) {
+        text = SampleFreqPastLargest("The sample frequency");
         return false;
     }
     format.sampleFreq = static_cast<int32_t>(sampleFreq);

@@ -167,7 +167,9 @@ RefPtr<Wave> Wave::makeSinus(StopFlag* stop, int16_t high, int16_t low, double p
     RefPtr<Wave> table = SineWaveForm(stop);
     if (!table)
         return table;
-    int32_t n = ToInt32(periods * period);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, periods * period, n))
+        return {};
     if (n <= 0)
         n = 1;
     const int16_t* sine = table->data.get();

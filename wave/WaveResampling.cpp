@@ -8,7 +8,9 @@ RefPtr<Wave> Wave::resampleRange(StopFlag* stop, double factor, int32_t& begin, 
     ClampRange(values, begin, end);
     // An empty range has nothing to stretch; the formula would make the whole
     // Wave vanish (or a negative length) instead.
-    const int32_t n = begin == end ? 0 : ToInt32((end - begin - 1) * std::fabs(factor) + 1);
+    int32_t n = 0;
+    if (begin != end && !CountOfValuesOrRefuse(stop, (end - begin - 1) * std::fabs(factor) + 1, n))
+        return {};
     if (n <= 0)
         return NewWaveCopy(stop, this);
     return resampleRangeToLength(stop, n, factor < 0, begin, end);
@@ -82,7 +84,9 @@ RefPtr<Wave> Wave::rollOut(StopFlag* stop, const Wave* form, double per, double 
                            int32_t& begin, int32_t& end, int32_t beginf, int32_t endf) const
 {
     ClampRange(values, begin, end);
-    const int32_t n = std::max(ToInt32(std::fabs(per) * count), 0);
+    int32_t n = 0;
+    if (!CountOfValuesOrRefuse(stop, std::fabs(per) * count, n))
+        return {};
     // A missing or empty form reads as silence.
     static const int16_t silent = 0;
     const bool hasForm = form != nullptr && form->values > 0;
@@ -117,7 +121,9 @@ RefPtr<Wave> Wave::rollOutEnvelope(StopFlag* stop, const Wave* speedEnvelope, do
 {
     ClampRange(values, begin, end);
     const int32_t r = end - begin;
-    const int32_t n = r == 0 ? 0 : std::max(ToInt32(r * lengthFactor), 0);
+    int32_t n = 0;
+    if (r != 0 && !CountOfValuesOrRefuse(stop, r * lengthFactor, n))
+        return {};
     // A missing or empty envelope reads as 0: the position holds.
     static const int16_t silent = 0;
     const bool hasEnvelope = speedEnvelope != nullptr && speedEnvelope->values > 0;

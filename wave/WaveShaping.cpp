@@ -20,18 +20,14 @@ RefPtr<Wave> RewriteRange(StopFlag* stop, const Wave& source, int32_t begin, int
     return result;
 }
 
-// Ceiling for values >= 0, floor for negative ones: a shift taken away from zero.
+// Ceiling for values >= 0, floor for negative ones: a shift taken away from
+// zero, held to a span past the longest wave, so that a longer one stays longer.
 int64_t AwayFromZero(double shift)
 {
     if (!(shift == shift))
         return 0;
     const double whole = shift >= 0 ? std::ceil(shift) : std::floor(shift);
-    return static_cast<int64_t>(std::clamp(whole, -2147483648.0, 2147483647.0));
-}
-
-int32_t ToMargin(int64_t grow)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(grow, 0, INT32_MAX));
+    return static_cast<int64_t>(std::clamp(whole, -4294967296.0, 4294967296.0));
 }
 
 // out[k] = ToSample(in[k] * factor) for k < n <= WaveChunk. A factor below 32768
@@ -206,8 +202,17 @@ void Wave::moveMargins(StopFlag*, double shiftA, double shiftB, int32_t begin, i
     ClampRange(values, b, e);
     const int64_t a = AwayFromZero(shiftA);
     const int64_t c = AwayFromZero(shiftB);
-    growRight = ToMargin(int64_t(e) + std::max(a, c) - values);
-    growLeft = ToMargin(-std::min(a, c) - b);
+    const int64_t right = std::max<int64_t>(int64_t(e) + std::max(a, c) - values, 0);
+    const int64_t left = std::max<int64_t>(-std::min(a, c) - b, 0);
+    // Margins that no Wave holds with the samples are both given as the
+    // longest, so that the move is refused, not made with shorter margins.
+    if (values + left + right > INT32_MAX) {
+        growLeft = INT32_MAX;
+        growRight = INT32_MAX;
+        return;
+    }
+    growLeft = static_cast<int32_t>(left);
+    growRight = static_cast<int32_t>(right);
 }
 
 RefPtr<Wave> Wave::moveHorizontally(StopFlag* stop, double shift, int32_t growLeft, int32_t growRight,

@@ -2,11 +2,14 @@
 
 #include "factory/graph/SountoryNodeInput.h"
 #include "factory/graph/SountoryNodeOutput.h"
+#include "factory/nodes/InputNumbers.h"
 #include "factory/nodes/SountoryNodeBuiltin.h"
 #include "foundation/StopReason.h"
 #include "platform/SampleConvert.h"
+#include "wave/LongestWave.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 bool TBuiltinRun::ReadRange(bool emptyRangeAllowed)
@@ -67,6 +70,30 @@ TSountoryValue TBuiltinRun::Value(const char* name) const
 int32_t TBuiltinRun::Integer(const char* name) const
 {
     return ToInt32(Number(name));
+}
+
+bool TBuiltinRun::SampleFreq(const char* name, int32_t& freq)
+{
+    return SampleFreqFromInput(name, Number(name), freq, Error);
+}
+
+bool TBuiltinRun::Count(const char* name, int32_t& count)
+{
+    return CountFromInput(name, Number(name), count, Error);
+}
+
+bool TBuiltinRun::RefuseWaveLongerThanTheLongest(double values)
+{
+    if (std::isnan(values) || FitsLongestWave(values))
+        return false;
+    Fail(LongerThanTheLongestWave());
+    return true;
+}
+
+bool TBuiltinRun::RefuseRangeLongerThanTheLongest(double made)
+{
+    const double kept = Wave ? static_cast<double>(Values) - (End - Begin) : 0.0;
+    return RefuseWaveLongerThanTheLongest(kept + made);
 }
 
 int16_t TBuiltinRun::Height16(const char* name) const

@@ -34,8 +34,13 @@ public:
     // The value in the pin's own type; Factor 0 for an absent or unset input.
     TSountoryValue Value(const char* name) const;
     double Number(const char* name) const { return Value(name).Value; }
-    // Truncated toward zero, saturated to the 32-bit range.
+    // Truncated toward zero, saturated to the 32-bit range: for positions and
+    // formats, which are checked against what they may be afterwards.
     int32_t Integer(const char* name) const;
+    // A rate or a count where one is needed (InputNumbers.h); false with the
+    // message when the input's number cannot be one.
+    bool SampleFreq(const char* name, int32_t& freq);
+    bool Count(const char* name, int32_t& count);
     // The low 16 bits of the truncated number.
     int16_t Height16(const char* name) const;
     bool Flag(const char* name) const { return Number(name) != 0.0; }
@@ -51,6 +56,13 @@ public:
     void SetValue(const char* name, const TSountoryValue& value);
     // A sound this node made: marked as the run's own.
     void SetMadeSound(const char* name, SoundPtr sound);
+
+    // True, having failed with the message the wave commands give, when a wave
+    // of this many values would pass the longest wave; NaN, which the wave
+    // engine counts as no values, passes.
+    bool RefuseWaveLongerThanTheLongest(double values);
+    // The same for the input wave with `made` values in place of its range.
+    bool RefuseRangeLongerThanTheLongest(double made);
 
     bool Fail(std::string text)
     {

@@ -61,15 +61,24 @@ bool Inputs(TBuiltinRun& run, std::initializer_list<const char*> names)
     return true;
 }
 
+// A wave position as a whole number of values, truncated toward zero (NaN as
+// 0): a value passed on, not cut down to a position some wave could have.
+double WholePosition(double position)
+{
+    return position == position ? std::trunc(position) : 0.0;
+}
+
 // The sample rate of 72 and 73: "Sample Freq" when given, else the wave's.
 bool Rate(TBuiltinRun& run, double& rate)
 {
     if (!run.ReadRange(NoEmptyRange))
         return false;
-    rate = run.Has("Sample Freq") ? run.Integer("Sample Freq") : run.Frequency();
-    if (!(rate > 0))
-        return run.Fail(run.Has("Sample Freq") ? "Input \"Sample Freq\" must be greater than 0."
-                                               : "Input \"Wave\" must have a Sample Frequency greater than 0.");
+    int32_t freq = run.Frequency();
+    if (run.Has("Sample Freq") && !run.SampleFreq("Sample Freq", freq))
+        return false;
+    if (freq <= 0)
+        return run.Fail("Input \"Wave\" must have a Sample Frequency greater than 0.");
+    rate = freq;
     return true;
 }
 
@@ -281,13 +290,13 @@ bool PositionToTime(TBuiltinRun& run)
         return false;
     double position = 0;
     if (run.Wave) {
-        position = run.Integer("Wave Position");
+        position = WholePosition(run.Number("Wave Position"));
     } else if (const TSountoryNodeInput* pin = run.Input("Wave Position")) {
         // Without a wave only a count or a time can be a position; validation
         // refuses the other kinds of own value.
         TSountoryValue value;
         if (pin->GetCurrentValue(value))
-            position = ToInt32(value.Type == ValueType::Time ? value.Value * rate : value.Value);
+            position = WholePosition(value.Type == ValueType::Time ? value.Value * rate : value.Value);
     }
     return Store(run, "Time", {position / rate, ValueType::Time});
 }
@@ -297,7 +306,7 @@ bool TimeToPosition(TBuiltinRun& run)
     double rate = 0;
     if (!Rate(run, rate))
         return false;
-    return Store(run, "Wave Position", {static_cast<double>(ToInt32(rate * run.Number("Time"))), ValueType::WaveCount});
+    return Store(run, "Wave Position", {WholePosition(rate * run.Number("Time")), ValueType::WaveCount});
 }
 
 bool PointInWave(TBuiltinRun& run)

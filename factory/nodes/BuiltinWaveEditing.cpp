@@ -27,14 +27,17 @@ SoundPtr CopyOf(TBuiltinRun& run, const Sound& sound, int16_t channels)
     return *run.Stop ? nullptr : copy;
 }
 
-// A format read from inputs, checked as Set Wave Properties checks its own.
+// A format read from inputs, checked as Set Wave Properties checks its own;
+// a rate given by an input is read here (none given: the waves' own).
 bool CheckFormat(TBuiltinRun& run, const char* bytesName, int32_t bytes, const char* channelsName,
-                 int32_t channels, const char* frequencyName, int32_t frequency)
+                 int32_t channels, const char* frequencyName, int32_t& frequency)
 {
     if (bytes != 1 && bytes != 2)
         return run.Fail(std::string("Input \"") + bytesName + "\" must be 1 or 2.");
     if (channelsName && channels != 1 && channels != 2)
         return run.Fail(std::string("Input \"") + channelsName + "\" must be 1 or 2.");
+    if (run.Has(frequencyName))
+        return run.SampleFreq(frequencyName, frequency);
     if (frequency <= 0)
         return run.Fail(std::string("Input \"") + frequencyName + "\" must be greater than 0.");
     return true;
@@ -48,6 +51,8 @@ bool MakeBlockTriangle(TBuiltinRun& run, bool triangle)
         const double period = r.Number("Frequency");
         const double start = r.Number("Start Position");
         const double length = r.Has("Length") ? r.Number("Length") : r.Number("Count") * period;
+        if (r.RefuseRangeLongerThanTheLongest(length * r.Frequency()))
+            return false;
         if (r.Has("Middle Envelope")) {
             SoundPtr middle;
             if (!r.GetSound("Middle Envelope", middle))
@@ -69,6 +74,17 @@ bool ExactlyOneFlag(const TBuiltinRun& run, std::initializer_list<const char*> n
     for (const char* name : names)
         set += run.Flag(name) ? 1 : 0;
     return set == 1;
+}
+
+// Refuses a mix aligned at the range whose result, or the mix wave brought to
+// the wave's rate, would pass the longest wave: length values of the mix wave
+// (-1: all of it) from Begin on, or ending at End.
+bool RefuseMixLongerThanTheLongest(TBuiltinRun& run, const Sound& mix, int32_t length)
+{
+    const double atRate = mix.ValuesAtFreq(run.Frequency());
+    const double used = length == -1 ? atRate : std::min<double>(length, atRate);
+    const double grown = run.Flag("Align End") ? used - run.End : run.Begin + used - run.Values;
+    return run.RefuseWaveLongerThanTheLongest(std::max(atRate, run.Values + std::max(grown, 0.0)));
 }
 
 // A Wave of n zero values; none when it could not be made.
@@ -155,6 +171,8 @@ bool InsertReplace(TBuiltinRun& run)
         SoundPtr insert;
         if (!r.GetSound("Insert Wave", insert))
             return false;
+        if (r.RefuseRangeLongerThanTheLongest(insert->ValuesAtFreq(r.Frequency())))
+            return false;
         result = r.Wave->Replace(r.Stop, *insert, r.Begin, r.End);
         // The end follows the values actually inserted, as a paste's does.
         if (result)
@@ -166,7 +184,10 @@ bool InsertReplace(TBuiltinRun& run)
 bool MakeSilence(TBuiltinRun& run)
 {
     return RunWaveResult(run, EmptyRangeAllowed, [](TBuiltinRun& r, SoundPtr& result) {
-        result = r.Wave->InsertSilence(r.Stop, r.Number("Length"), r.Begin, r.End);
+        const double length = r.Number("Length");
+        if (r.RefuseRangeLongerThanTheLongest(length * r.Frequency() + 1))
+            return false;
+        result = r.Wave->InsertSilence(r.Stop, length, r.Begin, r.End);
         return true;
     });
 }
@@ -185,6 +206,8 @@ bool MakeLine(TBuiltinRun& run)
             return r.Fail("You must set one of the flags \"Linear\" or \"Exponential\".");
         if (exponential && !(from * to > 0))
             return r.Fail("A exponential line cannot cross the x-axis.");
+        if (r.RefuseRangeLongerThanTheLongest(length * r.Frequency() + 1))
+            return false;
         result = r.Wave->MakeLine(r.Stop, from, to, length, exponential, r.Begin, r.End);
         return true;
     });
@@ -206,6 +229,8 @@ bool MakeSinus(TBuiltinRun& run)
         const double period = r.Number("Frequency");
         // Count wins here, Length in the block and triangle.
         const double periods = r.Has("Count") ? r.Number("Count") : r.Number("Length") / period;
+        if (r.RefuseRangeLongerThanTheLongest(periods * (period * r.Frequency())))
+            return false;
         result = r.Wave->MakeSinus(r.Stop, r.Height16("Height 1"), r.Height16("Height 2"), period, periods,
                                    r.Number("Start Position"), r.Begin, r.End);
         return true;
@@ -215,7 +240,10 @@ bool MakeSinus(TBuiltinRun& run)
 bool MakeNoise(TBuiltinRun& run)
 {
     return RunWaveResult(run, EmptyRangeAllowed, [](TBuiltinRun& r, SoundPtr& result) {
-        result = r.Wave->MakeNoise(r.Stop, r.Height16("Volume"), r.Number("Length"), r.Begin, r.End);
+        const double length = r.Number("Length");
+        if (r.RefuseRangeLongerThanTheLongest(length * r.Frequency()))
+            return false;
+        result = r.Wave->MakeNoise(r.Stop, r.Height16("Volume"), length, r.Begin, r.End);
         return true;
     });
 }
@@ -229,6 +257,8 @@ bool Mix(TBuiltinRun& run)
         const int32_t length = r.Begin == r.End || r.Values == 0 ? -1 : r.End - r.Begin;
         if (!ExactlyOneFlag(r, {"Align Begin", "Align End", "Stretch"}))
             return r.Fail("You must set exactly one of the flags \"Align Begin\", \"Align End\" or \"Stretch\".");
+        if (!r.Flag("Stretch") && RefuseMixLongerThanTheLongest(r, *mix, length))
+            return false;
         if (r.Flag("Align End")) {
             result = r.Wave->MixAlignEnd(r.Stop, *mix, r.End, length, true);
         } else if (r.Flag("Align Begin")) {
@@ -276,10 +306,12 @@ bool SetWaveProperties(TBuiltinRun& run)
         const int32_t f = wave.sampleFreq;
         const int32_t b = wave.bytesPerSample;
         const int32_t c = wave.channels;
-        const int32_t nf = r.Has("Sample Frequency") ? r.Integer("Sample Frequency") : f;
+        int32_t nf = f;
         const int32_t nb = r.Has("Bytes Per Sample") ? r.Integer("Bytes Per Sample") : b;
         const int32_t nc = r.Has("Mono Stereo") ? r.Integer("Mono Stereo") : c;
         if (!CheckFormat(r, "Bytes Per Sample", nb, "Mono Stereo", nc, "Sample Frequency", nf))
+            return false;
+        if (r.RefuseWaveLongerThanTheLongest(wave.ValuesAtFreq(nf)))
             return false;
         SoundPtr current = r.Wave;
         bool made = false;
@@ -326,11 +358,13 @@ bool GetWaveProperties(TBuiltinRun& run)
 bool MakeNewWave(TBuiltinRun& run)
 {
     return RunWaveResult(run, NoEmptyRange, [](TBuiltinRun& r, SoundPtr& result) {
-        const int32_t f = r.Integer("Sample Frequency");
+        int32_t f = 0;
         const int32_t b = r.Integer("Bytes Per Sample");
         const int32_t c = r.Integer("Mono Stereo");
         const double length = r.Number("Length");
         if (!CheckFormat(r, "Bytes Per Sample", b, "Mono Stereo", c, "Sample Frequency", f))
+            return false;
+        if (length > 0 && r.RefuseWaveLongerThanTheLongest(f * length + 1))
             return false;
         r.Begin = 0;
         r.End = 0;
@@ -367,13 +401,17 @@ bool MergeHorizontally(TBuiltinRun& run)
         SoundPtr after;
         if (!r.GetSound("Wave Before", before) || !r.GetSound("Wave After", after))
             return false;
-        const int32_t f = r.Has("Sample Frequency") ? r.Integer("Sample Frequency")
-                                                    : std::max(before->sampleFreq, after->sampleFreq);
+        int32_t f = std::max(before->sampleFreq, after->sampleFreq);
         const int32_t b = r.Has("Bytes Per Sample") ? r.Integer("Bytes Per Sample")
                                                     : std::max(before->bytesPerSample, after->bytesPerSample);
         const int32_t c = r.Has("Mono Stereo") ? r.Integer("Mono Stereo")
                                                : std::max(before->channels, after->channels);
         if (!CheckFormat(r, "Bytes Per Sample", b, "Mono Stereo", c, "Sample Frequency", f))
+            return false;
+        // The first wave is brought to the rate, unless it has no values; the
+        // second to the first's rate then.
+        const int32_t resultFreq = before->GetValues() > 0 ? f : before->sampleFreq;
+        if (r.RefuseWaveLongerThanTheLongest(before->ValuesAtFreq(resultFreq) + after->ValuesAtFreq(resultFreq)))
             return false;
         // An input without values keeps its format: the result then has the
         // first wave's format, as stored factories have always merged.
@@ -402,11 +440,13 @@ bool MergeVertically(TBuiltinRun& run)
         SoundPtr right;
         if (!r.GetSound("Wave Left", left) || !r.GetSound("Wave Right", right))
             return false;
-        const int32_t f = r.Has("Sample Frequency") ? r.Integer("Sample Frequency")
-                                                    : std::max(left->sampleFreq, right->sampleFreq);
+        int32_t f = std::max(left->sampleFreq, right->sampleFreq);
         const int32_t b = r.Has("Bytes Per Sample") ? r.Integer("Bytes Per Sample")
                                                     : std::max(left->bytesPerSample, right->bytesPerSample);
         if (!CheckFormat(r, "Bytes Per Sample", b, nullptr, 0, "Sample Frequency", f))
+            return false;
+        // Both channels at the rate, the shorter padded to the longer.
+        if (r.RefuseWaveLongerThanTheLongest(std::max(left->ValuesAtFreq(f), right->ValuesAtFreq(f))))
             return false;
         if (!ExactlyOneFlag(r, {"Align Begin", "Align End", "Stretch Shortest Wave", "Stretch Longest Wave"}))
             return r.Fail("You must set exactly one of the flags \"Align Begin\", \"Align End\", \"Stretch Shortest "

@@ -4,6 +4,8 @@
 #include "factory/nodes/BuiltinRun.h"
 #include "wave/FilterTable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace {
@@ -20,7 +22,9 @@ bool RunHighLowFilter(TBuiltinRun& run, FilterTableIndex constantIndex, FilterTa
 {
     return RunWaveResult(run, NoEmptyRange, [=](TBuiltinRun& r, SoundPtr& result) {
         const bool constant = !r.Has("Envelope");
-        const int32_t count = r.Integer("Filter Count");
+        int32_t count = 0;
+        if (!r.Count("Filter Count", count))
+            return false;
         const bool normalize = r.Flag("Normalize Volume");
         const double volume = r.Number("Volume Factor");
         double period = 0.0;
@@ -81,6 +85,17 @@ bool RunResNotchFilter(TBuiltinRun& run, FilterTableIndex first)
     });
 }
 
+// Refuses echoes whose growth, as the wave engine makes room for them, would
+// pass the longest wave: count echoes delayed by `time` values each, ahead of
+// the range for a negative time, both ways with a time envelope.
+bool RefuseEchoesLongerThanTheLongest(TBuiltinRun& run, double time, int32_t count, bool timeEnvelope)
+{
+    const double reach = std::floor(std::fabs(time) + 1) * std::max(count, 0);
+    const double right = timeEnvelope || time > 0 ? std::max(run.End + reach - run.Values, 0.0) : 0.0;
+    const double left = timeEnvelope || time < 0 ? std::max(reach - run.Begin, 0.0) : 0.0;
+    return run.RefuseRangeLongerThanTheLongest(run.End - run.Begin + left + right);
+}
+
 } // namespace
 
 namespace BuiltinHandlers {
@@ -109,6 +124,10 @@ bool BlockFilter(TBuiltinRun& run)
 {
     return RunWaveResult(run, NoEmptyRange, [](TBuiltinRun& r, SoundPtr& result) {
         const double time = r.Number("Block Time");
+        // The range grows by the block, with an envelope by a block on each side.
+        const double block = std::fabs(time * r.Frequency()) + 1;
+        if (r.RefuseRangeLongerThanTheLongest(r.End - r.Begin + (r.Has("Envelope") ? 2 * block : block)))
+            return false;
         if (!r.Has("Envelope")) {
             result = r.Wave->BlockFilter(r.Stop, time, r.Begin, r.End);
             return true;
@@ -125,7 +144,9 @@ bool PeriodEcho(TBuiltinRun& run)
 {
     return RunWaveResult(run, NoEmptyRange, [](TBuiltinRun& r, SoundPtr& result) {
         const double time = r.Number("Time");
-        const int32_t count = r.Integer("Echo Count");
+        int32_t count = 0;
+        if (!r.Count("Echo Count", count))
+            return false;
         const bool volumeConstant = !r.Has("Volume Envelope");
         const double volume = volumeConstant ? r.Number("Volume") : 0.0;
         SoundPtr volumeEnvelope;
@@ -133,6 +154,8 @@ bool PeriodEcho(TBuiltinRun& run)
         if (!volumeConstant && !r.GetSound("Volume Envelope", volumeEnvelope))
             return false;
         if (r.Has("Time Envelope") && !r.GetSound("Time Envelope", timeEnvelope))
+            return false;
+        if (RefuseEchoesLongerThanTheLongest(r, time * r.Frequency(), count, timeEnvelope != nullptr))
             return false;
         if (volumeConstant && !timeEnvelope)
             result = r.Wave->PeriodEcho(r.Stop, time, volume, count, r.Begin, r.End);
@@ -172,6 +195,8 @@ bool TempoPitch(TBuiltinRun& run)
                 return r.Fail("Input \"Speed Factor\" must not be 0.");
             lengthFactor = r.Number("Count") / speed;
         }
+        if (r.RefuseRangeLongerThanTheLongest((r.End - r.Begin) * lengthFactor))
+            return false;
         if (!frequencyEnvelope && !speedEnvelope)
             result = r.Wave->TempoPitch(r.Stop, speed, start, lengthFactor, frequency, block, method, r.Begin, r.End);
         else if (!speedEnvelope)

@@ -7,6 +7,7 @@
 #include "wave/MonoSound.h"
 #include "wave/StereoSound.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +28,15 @@ const StereoSound* AsStereo(TBuiltinRun& run)
     if (!stereo)
         run.Fail("Node Input \"Wave\" must be Stereo, but is Mono.");
     return stereo;
+}
+
+// Refuses a move by a shift between lo and hi values whose margins, as the
+// wave engine grows the wave for them, would pass the longest wave.
+bool RefuseMoveLongerThanTheLongest(TBuiltinRun& run, double lo, double hi)
+{
+    const double right = std::max(run.End + std::ceil(hi) - run.Values, 0.0);
+    const double left = std::max(-std::floor(lo) - run.Begin, 0.0);
+    return run.RefuseRangeLongerThanTheLongest(run.End - run.Begin + left + right);
 }
 
 } // namespace
@@ -83,17 +93,22 @@ bool RollIn(TBuiltinRun& run)
 {
     return RunWaveResult(run, NoEmptyRange, [](TBuiltinRun& r, SoundPtr& result) {
         const double length = r.Number("Length");
+        if (r.RefuseRangeLongerThanTheLongest(r.Frequency() * length))
+            return false;
         const int32_t n = ToInt32(r.Frequency() * length);
         // The start wraps into the roll, which needs at least one value.
         if (n <= 0)
             return r.Fail("Input \"Length\" must last at least one value of the Wave.");
-        int32_t start = 0;
+        // The start is wrapped as the whole number it is, not as one cut down
+        // to 32 bits first.
+        double start = 0;
         if (r.Has("Position Roll Begin"))
-            start = ToInt32(r.Number("Position Roll Begin") * n);
+            start = std::trunc(r.Number("Position Roll Begin") * n);
         if (r.Has("Position Roll End"))
-            start = ToInt32(r.Number("Position Roll End") * n + r.Begin - r.End);
-        start = ToInt32(WrapIntoRange(start, 0.0, n));
-        result = r.Wave->RollIn(r.Stop, length, start, r.Begin, r.End);
+            start = std::trunc(r.Number("Position Roll End") * n + r.Begin - r.End);
+        if (!std::isfinite(start))
+            start = 0;
+        result = r.Wave->RollIn(r.Stop, length, ToInt32(WrapIntoRange(start, 0.0, n)), r.Begin, r.End);
         return true;
     });
 }
@@ -158,6 +173,8 @@ bool ChangeLength(TBuiltinRun& run)
         }
         if (r.Has("Length Factor"))
             factor = r.Number("Length Factor");
+        if (r.RefuseRangeLongerThanTheLongest((r.End - r.Begin - 1) * std::fabs(factor) + 1))
+            return false;
         result = r.Wave->ResampleRange(r.Stop, factor, r.Begin, r.End);
         return true;
     });
@@ -192,6 +209,8 @@ bool RollOut(TBuiltinRun& run)
         }
         if (lengthFrom && !(lengthFactor > 0.0))
             return r.Fail(std::string("Input \"") + lengthFrom + "\" must give a Length Factor greater than 0.");
+        if (r.RefuseRangeLongerThanTheLongest((r.End - r.Begin) * lengthFactor))
+            return false;
         if (enveloped) {
             SoundPtr envelope;
             if (!r.GetSound("Speed Envelope", envelope))
@@ -211,7 +230,13 @@ bool MoveHorizontallyMono(TBuiltinRun& run)
         if (!mono)
             return false;
         const double time = r.Number("Time Move");
-        if (!r.Has("Envelope")) {
+        const double shift = time * r.Frequency();
+        const bool enveloped = r.Has("Envelope");
+        // With an envelope the range may move as far either way.
+        if (enveloped ? RefuseMoveLongerThanTheLongest(r, -std::fabs(shift), std::fabs(shift))
+                      : RefuseMoveLongerThanTheLongest(r, shift, shift))
+            return false;
+        if (!enveloped) {
             result = mono->MoveHorizontally(r.Stop, time, r.Begin, r.End);
             return true;
         }
@@ -231,7 +256,13 @@ bool MoveHorizontallyStereo(TBuiltinRun& run)
             return false;
         const double left = r.Number("Time Move Left");
         const double right = r.Number("Time Move Right");
-        if (!r.Has("Envelope")) {
+        const bool enveloped = r.Has("Envelope");
+        const double farthest = std::max(std::fabs(left), std::fabs(right)) * r.Frequency();
+        if (enveloped ? RefuseMoveLongerThanTheLongest(r, -farthest, farthest)
+                      : RefuseMoveLongerThanTheLongest(r, std::min(left, right) * r.Frequency(),
+                                                       std::max(left, right) * r.Frequency()))
+            return false;
+        if (!enveloped) {
             result = stereo->MoveHorizontally(r.Stop, left, right, r.Begin, r.End);
             return true;
         }
@@ -249,15 +280,17 @@ bool Block(TBuiltinRun& run)
         double seconds = 0.0;
         int32_t levels = 0;
         if (r.Has("Count Horizontal")) {
-            const int32_t count = r.Integer("Count Horizontal");
+            int32_t count = 0;
+            if (!r.Count("Count Horizontal", count))
+                return false;
             if (count == 0)
                 return r.Fail("Input \"Count Horizontal\" must not be 0.");
             seconds = r.Seconds() / count;
         }
         if (r.Has("Time Horizontal"))
             seconds = r.Number("Time Horizontal");
-        if (r.Has("Count Vertical"))
-            levels = r.Integer("Count Vertical");
+        if (r.Has("Count Vertical") && !r.Count("Count Vertical", levels))
+            return false;
         if (r.Has("Height")) {
             const int32_t height = r.Integer("Height");
             if (height == 0)

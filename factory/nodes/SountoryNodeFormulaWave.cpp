@@ -1,8 +1,10 @@
 #include "factory/nodes/SountoryNodeFormulaWave.h"
 
 #include "factory/document/UnitSountory.h"
+#include "factory/nodes/InputNumbers.h"
 #include "foundation/StopReason.h"
 #include "platform/SampleConvert.h"
+#include "wave/LongestWave.h"
 #include "wave/MonoSound.h"
 #include "wave/WaveLoops.h"
 
@@ -74,34 +76,39 @@ bool TSountoryNodeFormulaWave::Execute(StopFlag* stop, std::string& error)
         return false;
     }
     const auto [timePin, countPin, stepsPin, frequencyPin, bytesPin] = pins;
-    const int32_t frequency = ToInt32(frequencyPin->GetValue().Value);
     const int32_t bytes = ToInt32(bytesPin->GetValue().Value);
     if (bytes != 1 && bytes != 2) {
         error = "Input \"Bytes per Sample\" must be 1 or 2.";
         return false;
     }
-    if (frequency <= 0) {
-        error = "Input \"Sample Frequency\" must be greater than 0.";
+    int32_t frequency = 0;
+    if (!SampleFreqFromInput("Sample Frequency", frequencyPin->GetValue().Value, frequency, error))
         return false;
-    }
     int32_t count = 0;
     double timeLength = 0.0;
     const char* lengthName = "Time Length";
+    bool fits = true;
     if (timePin->HasValue()) {
         timeLength = timePin->GetValue().Value;
-        count = ToInt32(timeLength * frequency);
+        fits = CountOfValues(timeLength * frequency, count);
     }
     if (countPin->HasValue()) {
-        count = ToInt32(countPin->GetValue().Value);
+        fits = CountOfValues(countPin->GetValue().Value, count);
         timeLength = static_cast<double>(count) / frequency;
         lengthName = "Wave Count Length";
+    }
+    if (!fits) {
+        error = LongerThanTheLongestWave();
+        return false;
     }
     // The points are drawn into at least one value, at least one step apart.
     if (count < 1) {
         error = std::string("Input \"") + lengthName + "\" must give at least one value.";
         return false;
     }
-    const int32_t steps = ToInt32(stepsPin->GetValue().Value);
+    int32_t steps = 0;
+    if (!CountFromInput("Steps", stepsPin->GetValue().Value, steps, error))
+        return false;
     if (steps < 1) {
         error = "Input \"Steps\" must be at least 1.";
         return false;

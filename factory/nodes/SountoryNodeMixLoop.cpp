@@ -1,9 +1,10 @@
 #include "factory/nodes/SountoryNodeMixLoop.h"
 
 #include "factory/document/UnitSountory.h"
+#include "factory/nodes/InputNumbers.h"
 #include "foundation/StopReason.h"
-#include "platform/SampleConvert.h"
 #include "platform/WorkProgress.h"
+#include "wave/LongestWave.h"
 #include "wave/MonoSound.h"
 #include "wave/StereoSound.h"
 #include "wave/WaveLoops.h"
@@ -52,7 +53,8 @@ bool TSountoryNodeMixLoop::Execute(StopFlag* stop, std::string& error)
         error = "Input Wave must not be empty.";
         return false;
     }
-    bool done = StartExecution(error);
+    int32_t count = 0;
+    bool done = CountFromInput("Count", countPin->GetValue().Value, count, error) && StartExecution(error);
     // Every pass mixes into one copy of the input wave.
     SoundPtr result;
     if (done) {
@@ -66,7 +68,6 @@ bool TSountoryNodeMixLoop::Execute(StopFlag* stop, std::string& error)
         }
     }
     if (done) {
-        const int32_t count = ToInt32(countPin->GetValue().Value);
         TSountoryInput* counter = SountoryDef->FindInput("Counter", nullptr);
         const TSountoryOutput* sample = SountoryDef->FindOutput("Sample", nullptr);
         const TSountoryOutput* inSample = SountoryDef->FindOutput("Position in Sample", nullptr);
@@ -82,6 +83,12 @@ bool TSountoryNodeMixLoop::Execute(StopFlag* stop, std::string& error)
             const SoundPtr mixed = sample->GetSound();
             if (!mixed) {
                 error = "Output \"Sample\" of Factory \"" + NameFactory + "\" has no Wave.";
+                done = false;
+                break;
+            }
+            // The sample is brought to the result's rate whole before it is mixed in.
+            if (!FitsLongestWave(mixed->ValuesAtFreq(result->sampleFreq))) {
+                error = LongerThanTheLongestWave();
                 done = false;
                 break;
             }

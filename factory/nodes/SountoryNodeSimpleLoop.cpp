@@ -1,7 +1,7 @@
 #include "factory/nodes/SountoryNodeSimpleLoop.h"
 
 #include "factory/document/UnitSountory.h"
-#include "platform/SampleConvert.h"
+#include "factory/nodes/InputNumbers.h"
 #include "platform/WorkProgress.h"
 
 namespace {
@@ -34,9 +34,9 @@ bool TSountoryNodeSimpleLoop::Execute(StopFlag* stop, std::string& error)
     // Each output of the used factory is state carried into its input of the
     // same name: the node's outputs show the state after the last pass.
     const TSountoryNodeInput* countPin = FixedInput("Count", error);
-    bool done = countPin && StartExecution(error);
+    int32_t count = 0;
+    bool done = countPin && CountFromInput("Count", countPin->GetValue().Value, count, error) && StartExecution(error);
     if (done) {
-        const int32_t count = ToInt32(countPin->GetValue().Value);
         TSountoryInput* counter = SountoryDef->FindInput("Counter", nullptr);
         for (int32_t i = 1; done && i <= count; ++i) {
             ReportWork(i - 1, count);

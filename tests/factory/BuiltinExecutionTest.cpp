@@ -1,7 +1,9 @@
 #include "foundation/StopReason.h"
 #include "tests/factory/BuiltinTestSupport.h"
 #include "tests/support/StoppingWatcher.h"
+#include "wave/LongestWave.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -73,6 +75,9 @@ TEST_F(ExecutionTest, ArgumentsReachTheWaveOperations)
         // Roll in: n = 44100 x 0.001 = 44; start = trunc(0 x 44 + 2 - 8) = -6 wraps to 38.
         {3, {{"Length", 0.001, VT::Time}, {"Position Roll End", 0}}, "RollIn(0.001, 38, 2, 8)"},
         {3, {{"Length", 0.001, VT::Time}, {"Position Roll Begin", 0.5}}, "RollIn(0.001, 22, 2, 8)"},
+        // 2.5e10 x 44 is a whole number of rolls: the start wraps to 0, not from
+        // the largest int to 23.
+        {3, {{"Length", 0.001, VT::Time}, {"Position Roll Begin", 2.5e10}}, "RollIn(0.001, 0, 2, 8)"},
         {9, {{"Length Factor", -2}}, "ResampleRange(-2, 2, 8)"},
         {9, {{"Length", 12.0 / 44100, VT::Time}}, "ResampleRange(2, 2, 8)"},
         {10, {{"Speed Factor", -2}, {"Count", 3}, {"Start Position", 0.25}}, ""},
@@ -279,6 +284,13 @@ TEST_F(ExecutionTest, ValueFunctions)
         {73, {{"Sample Freq", 44100, VT::WaveSampleFrequency}, {"Time", 0.5, VT::Time}}, "Wave Position", 22050, ""},
         {72, {{"Sample Freq", 44100, VT::WaveSampleFrequency}, {"Wave Position", 22050, VT::WaveCount}}, "Time", 0.5,
          ""},
+        // Positions are whole numbers, not cut down to what 32 bits hold; a
+        // rate past the largest is refused.
+        {73, {{"Sample Freq", 44100, VT::WaveSampleFrequency}, {"Time", 1e6, VT::Time}}, "Wave Position", 4.41e10, ""},
+        {72, {{"Sample Freq", 44100, VT::WaveSampleFrequency}, {"Wave Position", 4.41e10, VT::WaveCount}}, "Time", 1e6,
+         ""},
+        {73, {{"Sample Freq", 2147483648, VT::WaveSampleFrequency}, {"Time", 0.5, VT::Time}}, "", 0,
+         "Input \"Sample Freq\" must be below 2147483648."},
         {58, {{"Base", 9}, {"Root", 2}}, "Expression", 3, ""},
         {58, {{"Base", -9}, {"Root", 2}}, "", 0, "Input \"Base\" must not be negative."},
         {58, {{"Base", 9}, {"Root", 0}}, "", 0, "Input \"Root\" must not be 0."},
@@ -386,9 +398,23 @@ TEST_F(ExecutionTest, OpenGapsFailWithInputMessages)
          "You must set one of the flags \"Linear\" or \"Exponential\"."},
         {34, {{"Mono Stereo", 3, VT::WaveMonoStereo}}, "Input \"Mono Stereo\" must be 1 or 2."},
         {34, {{"Sample Frequency", 0, VT::WaveSampleFrequency}}, "Input \"Sample Frequency\" must be greater than 0."},
+        {34, {{"Sample Frequency", 2147483648, VT::WaveSampleFrequency}},
+         "Input \"Sample Frequency\" must be below 2147483648."},
+        // Counts that 32 bits cannot hold are refused, not taken as the largest int.
+        {16, {{"Frequency", 0.01, VT::Time}, {"Volume Factor", 0.5}, {"Filter Count", 3e9, VT::Integer},
+              {"Normalize Volume", 0, VT::Boolean}},
+         "Input \"Filter Count\" must be at most 2147483647."},
+        {21, {{"Time", 0.001, VT::Time}, {"Volume", 0.5}, {"Echo Count", 3e9, VT::Integer}},
+         "Input \"Echo Count\" must be at most 2147483647."},
+        {15, {{"Count Horizontal", 3e9, VT::Integer}}, "Input \"Count Horizontal\" must be at most 2147483647."},
+        {15, {{"Count Vertical", 3e9, VT::Integer}}, "Input \"Count Vertical\" must be at most 2147483647."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.function));
+        // A filter count taken as the largest int would run for hours: the
+        // watcher stops it, and the next case starts afresh.
+        StoppingWatcher watcher(3);
+        stop = 0;
         TSountoryNodeBuiltin& node = Node(c.function, 2, "N");
         Feed(node, "Wave", c.function == 15 ? StereoOf(10) : MonoOf(10));
         for (const Given& g : c.inputs)
@@ -411,6 +437,7 @@ TEST_F(ExecutionTest, FormatsFromInputsAreChecked)
         {44100, 3, 1, "Input \"Bytes Per Sample\" must be 1 or 2."},
         {44100, 2, 0, "Input \"Mono Stereo\" must be 1 or 2."},
         {-5, 2, 2, "Input \"Sample Frequency\" must be greater than 0."},
+        {2147483648, 2, 2, "Input \"Sample Frequency\" must be below 2147483648."},
         {8000, 1, 2, ""},
     };
     for (const auto& c : cases) {
@@ -496,19 +523,90 @@ TEST_F(ExecutionTest, AnOperationWithoutResultStopsTheNode)
     EXPECT_EQ(RunError(), NotEnoughMemoryText);
 }
 
-// An echo count whose result no wave can hold fails on its allocation: the
-// engine has told why, once, and the run says memory ran out, not that the
-// user stopped it.
-TEST_F(ExecutionTest, AnEchoCountTooLargeToHoldFailsAsMemoryNotAsAStop)
+namespace {
+
+struct LongestWaveTest : ExecutionTest {
+    LargeAllocationsFail largeAllocationsFail;
+};
+
+// A wave input of a case, fed to the node under that name.
+struct Fed {
+    const char* name;
+    SoundPtr sound;
+};
+
+} // namespace
+
+// Every function that makes or lengthens a wave from numbers refuses a result
+// past the longest wave with the message the wave commands give, before it
+// asks for the memory, and shows nothing of its own.
+TEST_F(LongestWaveTest, ResultsPastTheLongestWaveAreRefusedBeforeTheMemory)
 {
-    TSountoryNodeBuiltin& node = Node(21);
-    Feed(node, "Wave", MonoOf(1000));
-    Set(node, "Time", 0.001, VT::Time);
-    Set(node, "Volume", 0.5);
-    Set(node, "Echo Count", 2147483647, VT::Integer);
-    Want(node, "Result");
-    EXPECT_EQ(RunError(), NotEnoughMemoryText);
-    EXPECT_EQ(messages.Count(), 1u);
+    const SoundPtr slow = MonoAt(100000, 1);
+    const struct {
+        uint8_t function;
+        std::vector<Given> inputs;
+        std::vector<Fed> waves;
+    } cases[] = {
+        // 1e9 s at 22050 Hz made the longest wave, 27 hours, 4 GB.
+        {36, {{"Sample Frequency", 22050, VT::WaveSampleFrequency}, {"Bytes Per Sample", 1, VT::WaveBytesPerSample},
+              {"Mono Stereo", 1, VT::WaveMonoStereo}, {"Length", 1e9, VT::Time}}, {}},
+        {36, {{"Sample Frequency", 22050, VT::WaveSampleFrequency}, {"Bytes Per Sample", 2, VT::WaveBytesPerSample},
+              {"Mono Stereo", 2, VT::WaveMonoStereo}, {"Length", 1e9, VT::Time}}, {}},
+        // A period so short that its count of periods is infinite.
+        {30, {{"Height 1", 100, VT::WaveValue}, {"Height 2", -100, VT::WaveValue}, {"Frequency", 4.9e-324, VT::Time},
+              {"Length", 1, VT::Time}, {"Start Position", 0}}, {}},
+        {30, {{"Height 1", 100, VT::WaveValue}, {"Height 2", -100, VT::WaveValue}, {"Frequency", 1, VT::Time},
+              {"Count", 1e12}, {"Start Position", 0}}, {}},
+        {28, {{"Height 1", 100, VT::WaveValue}, {"Height 2", -100, VT::WaveValue}, {"Frequency", 0.01, VT::Time},
+              {"Middle", 0.5}, {"Count", 1.7e308}, {"Start Position", 0}}, {}},
+        {29, {{"Height 1", 100, VT::WaveValue}, {"Height 2", -100, VT::WaveValue}, {"Frequency", 0.01, VT::Time},
+              {"Middle", 0.5}, {"Length", 1e9, VT::Time}, {"Start Position", 0}}, {}},
+        {31, {{"Volume", 100, VT::WaveValue}, {"Length", 1e9, VT::Time}}, {}},
+        {26, {{"Length", 1e9, VT::Time}}, {}},
+        {27, {{"Length", 1e9, VT::Time}, {"Height Begin", 1, VT::WaveValue}, {"Height End", 2, VT::WaveValue},
+              {"Linear", 1, VT::Boolean}, {"Exponential", 0, VT::Boolean}}, {}},
+        {3, {{"Length", 1e9, VT::Time}, {"Position Roll Begin", 0}}, {}},
+        {9, {{"Length Factor", 1e12}}, {}},
+        {10, {{"Speed Factor", 1}, {"Length Factor", 1e12}, {"Start Position", 0}}, {}},
+        {25, {{"Frequency Factor", 1}, {"Speed Factor", 1}, {"Length Factor", 1e12}, {"Start Position", 0},
+              {"High Quality", 0, VT::Boolean}, {"Block Size", 0.01, VT::Time}}, {}},
+        {13, {{"Time Move", 1e9, VT::Time}}, {}},
+        {14, {{"Time Move Left", 1e9, VT::Time}, {"Time Move Right", 0, VT::Time}}, {{"Wave", StereoOf(10)}}},
+        {20, {{"Block Time", 1e9, VT::Time}}, {}},
+        {21, {{"Time", 0.001, VT::Time}, {"Volume", 0.5}, {"Echo Count", 2147483647, VT::Integer}}, {}},
+        // Waves at 1 Hz brought to the wave's rate, or a wave brought to the largest rate.
+        {24, {}, {{"Insert Wave", slow}}},
+        {32, {{"Align Begin", 1, VT::Boolean}, {"Align End", 0, VT::Boolean}, {"Stretch", 0, VT::Boolean}},
+         {{"Mix Wave", slow}}},
+        {34, {{"Sample Frequency", 2147483647, VT::WaveSampleFrequency}}, {{"Wave", slow}}},
+        {38, {{"Sample Frequency", 2147483647, VT::WaveSampleFrequency}},
+         {{"Wave Before", slow}, {"Wave After", MonoOf(10)}}},
+        {39, {{"Sample Frequency", 2147483647, VT::WaveSampleFrequency}, {"Align Begin", 1, VT::Boolean},
+              {"Align End", 0, VT::Boolean}, {"Stretch Shortest Wave", 0, VT::Boolean},
+              {"Stretch Longest Wave", 0, VT::Boolean}},
+         {{"Wave Left", slow}, {"Wave Right", MonoOf(10)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(&c - cases) + ": function " + std::to_string(c.function));
+        TSountoryNodeBuiltin& node = Node(c.function);
+        const bool ownWave = std::any_of(c.waves.begin(), c.waves.end(),
+                                         [](const Fed& fed) { return std::string(fed.name) == "Wave"; });
+        if (node.FindNodeInput("Wave", nullptr) && !ownWave)
+            Feed(node, "Wave", MonoOf(10));
+        for (const Fed& fed : c.waves)
+            Feed(node, fed.name, fed.sound);
+        for (const Given& g : c.inputs)
+            Set(node, g.name, g.value, g.type);
+        TSountoryOutput& out = Want(node, "Result");
+        messages.Clear();
+        EXPECT_EQ(RunError(), LongerThanTheLongestWave());
+        EXPECT_EQ(messages.Count(), 0u);
+        EXPECT_FALSE(out.GetSound());
+        factory.DeleteOutput(&out);
+        factory.DeleteNode(&node);
+        stop = 0;
+    }
 }
 
 // A filter node of the largest count over a thousand values would run for

@@ -1,5 +1,6 @@
 #pragma once
 #include "factory/nodes/SountoryNodeBuiltin.h"
+#include "platform/AllocationHook.h"
 #include "platform/RecordingMessageService.h"
 #include "tests/factory/FactoryTestSupport.h"
 #include "wave/StereoSound.h"
@@ -11,6 +12,15 @@
 #include <type_traits>
 #include <string>
 #include <vector>
+
+// While one lives, an allocation above 64 MB fails as memory running out: a
+// node that asked for a wave cut down to the longest (4 GB) is told so.
+struct LargeAllocationsFail {
+    LargeAllocationsFail() { AllocationHook::FailAbove(size_t{64} << 20); }
+    ~LargeAllocationsFail() { AllocationHook::Reset(); }
+    LargeAllocationsFail(const LargeAllocationsFail&) = delete;
+    LargeAllocationsFail& operator=(const LargeAllocationsFail&) = delete;
+};
 
 using SpyLog = std::shared_ptr<std::vector<std::string>>;
 

@@ -4,6 +4,8 @@
 #include "factory/nodes/SountoryNodeUser.h"
 #include "foundation/StopReason.h"
 #include "tests/factory/BuiltinTestSupport.h"
+#include "tests/support/StoppingWatcher.h"
+#include "wave/LongestWave.h"
 
 namespace {
 
@@ -61,6 +63,15 @@ TEST_F(UseFactoryRunTest, ASimpleLoopCarriesStateThroughItsPasses)
     Set(loop, "Count", 2.9, VT::Integer);
     ASSERT_TRUE(ValidateAndRun(3)) << error;
     EXPECT_DOUBLE_EQ(out.GetValue().Value, 12);
+    // A count past what 32 bits hold is refused before any pass: taken as the
+    // largest int it would run for hours (the watcher stops it).
+    {
+        StoppingWatcher watcher(3);
+        Set(loop, "Count", 3e9, VT::Integer);
+        EXPECT_FALSE(ValidateAndRun(4));
+        EXPECT_EQ(error, "At Node \"U\" of Factory \"F\": Input \"Count\" must be at most 2147483647.");
+        EXPECT_EQ(watcher.calls, 0);
+    }
     // No link outlives the run.
     for (const auto& pin : loop.Inputs())
         EXPECT_EQ(pin->UsedInput, nullptr);
@@ -192,6 +203,39 @@ TEST_F(MixTest, AStopEndsTheLoopAndDropsTheResult)
     EXPECT_FALSE(out.GetSound());
 }
 
+// A sample that no wave could hold at the result's rate is refused before it
+// is brought there, and a count past what 32 bits hold before any pass: a
+// count taken as the largest int would run for hours (the watcher stops it).
+TEST_F(MixTest, ASampleOrACountPastWhatAWaveHoldsIsRefused)
+{
+    // The sample: 101 values at 1 Hz, into a result at the largest rate.
+    TSountoryNodeBuiltin& make = Inner(36, "Make");
+    make.FindNodeInput("Sample Frequency", nullptr)->SetOwnValue({1, VT::WaveSampleFrequency}, EHNone);
+    make.FindNodeInput("Bytes Per Sample", nullptr)->SetOwnValue({2, VT::WaveBytesPerSample}, EHNone);
+    make.FindNodeInput("Mono Stereo", nullptr)->SetOwnValue({1, VT::WaveMonoStereo}, EHNone);
+    make.FindNodeInput("Length", nullptr)->SetOwnValue({100, VT::Time}, EHNone);
+    used.FindOutput("Sample", nullptr)->SetSountoryInputSource(make.FindNodeOutput("Result", nullptr));
+    used.DeleteNode(trim);
+    auto& mix = Use<TSountoryNodeMixLoop>(true);
+    Feed(mix, "Wave", MonoAt(20, 2147483647));
+    Set(mix, "Count", 1, VT::Integer);
+    TSountoryOutput& out = Want(mix, "Result");
+    {
+        LargeAllocationsFail largeAllocationsFail;
+        EXPECT_FALSE(ValidateAndRun(1));
+    }
+    EXPECT_EQ(error, "At Node \"U\" of Factory \"F\": " + LongerThanTheLongestWave());
+    EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_FALSE(out.GetSound());
+
+    factory.Inputs().front()->SetSound(MonoOf(20));
+    Set(mix, "Count", 3e9, VT::Integer);
+    stop = 0;
+    StoppingWatcher watcher(3);
+    EXPECT_FALSE(ValidateAndRun(2));
+    EXPECT_EQ(error, "At Node \"U\" of Factory \"F\": Input \"Count\" must be at most 2147483647.");
+}
+
 namespace {
 
 // A wave-formula factory whose "Wave Value" is its factor position times a
@@ -285,21 +329,39 @@ TEST_F(FormulaTest, LengthsSamplesAndLowSixteenBits)
 TEST_F(FormulaTest, LengthsStepsAndFormatsThatMakeNoWave)
 {
     used.DeleteNode(convert);
+    // Every case is refused before the first pass, which would fail; and a
+    // wave cut down to the longest would ask for more than is handed out.
+    TSountoryNodeBuiltin& log = Inner(59, "Log");
+    log.FindNodeInput("Base", nullptr)->SetOwnValue({1, VT::Factor}, EHNone);
+    log.FindNodeInput("X", nullptr)->SetOwnValue({2, VT::Factor}, EHNone);
+    TSountoryOutput* value = used.FindOutput("Wave Value", nullptr);
+    value->ValueDomType = K::AllComputable;
+    value->SetSountoryInputSource(log.Outputs().front().get());
+    value->ValueDomType = K::WaveValue;
+    LargeAllocationsFail largeAllocationsFail;
     const struct {
         const char* name;
         double value;
         VT type;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"Time Length", 0.00001, VT::Time, "Input \"Time Length\" must give at least one value."},
         {"Steps", 0, VT::Integer, "Input \"Steps\" must be at least 1."},
         {"Bytes per Sample", 4, VT::WaveBytesPerSample, "Input \"Bytes per Sample\" must be 1 or 2."},
         {"Sample Frequency", 0, VT::WaveSampleFrequency, "Input \"Sample Frequency\" must be greater than 0."},
+        {"Sample Frequency", 2147483648, VT::WaveSampleFrequency,
+         "Input \"Sample Frequency\" must be below 2147483648."},
+        {"Time Length", 1e9, VT::Time, LongerThanTheLongestWave()},
+        {"Wave Count Length", 3e9, VT::WaveCount, LongerThanTheLongestWave()},
+        {"Steps", 3e9, VT::Integer, "Input \"Steps\" must be at most 2147483647."},
     };
     int stamp = 0;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        stop = 0;
         auto& node = Formula(2);
-        Set(node, "Time Length", 0.01, VT::Time);
+        if (std::string(c.name) != "Wave Count Length")
+            Set(node, "Time Length", 0.01, VT::Time);
         Set(node, c.name, c.value, c.type);
         TSountoryOutput& out = Want(node, "Result");
         EXPECT_FALSE(ValidateAndRun(++stamp));

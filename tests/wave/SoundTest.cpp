@@ -5,6 +5,7 @@
 #include "platform/Assertions.h"
 #include "platform/RecordingMessageService.h"
 #include "wave/FilterTable.h"
+#include "wave/LongestWave.h"
 #include "wave/MainFormAccess.h"
 #include "wave/SinusTable.h"
 
@@ -153,6 +154,71 @@ TEST_F(SoundTest, GeneratorsConvertSecondsToSamples)
     int32_t wb = 0, we = 0;
     RefPtr<Wave> direct = RefPtr<Wave>(new Wave())->makeBlockTriangle(&stop, -1000, 1000, 44.1, 0.5, 441, 0, false, wb, we);
     EXPECT_EQ(LeftOf(*block), SamplesOf(direct.get()));
+}
+
+// A count of values past the longest wave is refused as such, not cut down to
+// the longest and made: over a whole (or empty) wave a cut count would fit and
+// ask for gigabytes, which above the hook's size fail as memory running out.
+TEST_F(SoundTest, CountsPastTheLongestWaveAreRefusedNotCut)
+{
+    AllocationHook::FailAbove(size_t{64} << 20);
+    const MonoSound empty(44100, 2);
+    const auto two = Mono({1, 2});
+    const double volume[] = {9000}, period[] = {0.01}, factorTime[] = {1}, factor[] = {1}, angle[] = {0};
+    using Make = std::function<SoundPtr(int32_t& b, int32_t& e)>;
+    const struct {
+        const char* name;
+        Make make;
+    } cases[] = {
+        {"InsertSilence", [&](int32_t& b, int32_t& e) { return empty.InsertSilence(&stop, 1e9, b, e); }},
+        {"MakeSilence", [&](int32_t&, int32_t&) { return two->MakeSilence(&stop, 3e9); }},
+        {"MakeLine", [&](int32_t& b, int32_t& e) { return empty.MakeLine(&stop, 0, 9, 1e9, false, b, e); }},
+        {"MakeBlockTriangle",
+         [&](int32_t& b, int32_t& e) { return empty.MakeBlockTriangle(&stop, 9, -9, 0.01, 0.5, 1e9, 0, true, b, e); }},
+        {"MakeNoise", [&](int32_t& b, int32_t& e) { return empty.MakeNoise(&stop, 9, 1e9, b, e); }},
+        {"MakeMultiFrequency",
+         [&](int32_t& b, int32_t& e) {
+             return empty.MakeMultiFrequency(&stop, 1e9, 1, volume, period, factorTime, factor, angle, b, e);
+         }},
+        {"MakeSinus", [&](int32_t& b, int32_t& e) { return empty.MakeSinus(&stop, 9, -9, 1, 1e12, 0, b, e); }},
+        {"RollIn", [&](int32_t& b, int32_t& e) { return two->RollIn(&stop, 1e9, 0, b, e); }},
+        {"RollOut", [&](int32_t& b, int32_t& e) { return two->RollOut(&stop, 1, 1e9, 0, b, e); }},
+        {"RollOutEnvelope",
+         [&](int32_t& b, int32_t& e) { return two->RollOutEnvelope(&stop, *Mono({100}), 1.5e9, 1, 0, b, e); }},
+        {"ResampleRange", [&](int32_t& b, int32_t& e) { return two->ResampleRange(&stop, 3e9, b, e); }},
+        {"ChangeSampleFreq", [&](int32_t&, int32_t&) { return Mono({1, 2}, 1)->ChangeSampleFreq(&stop, 2147483647); }},
+        {"MoveHorizontally", [&](int32_t& b, int32_t& e) { return empty.MoveHorizontally(&stop, 1e9, b, e); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stop = 0;
+        messages.Clear();
+        int32_t b = 0, e = -1;
+        EXPECT_FALSE(c.make(b, e));
+        EXPECT_NE(stop, 0);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last().text, LongerThanTheLongestWave());
+    }
+}
+
+// A fuzz target allows a shorter longest wave: what passes it is refused, in
+// its own words, and what fits is made.
+TEST_F(SoundTest, AShorterLongestWaveAllowedIsTheOneAsked)
+{
+    struct Allowed {
+        Allowed() { AllowLongestWave(100); }
+        ~Allowed() { AllowLongestWave(LongestWaveValues); }
+    } allowed;
+    const MonoSound empty(100, 2);
+    int32_t b = 0, e = 0;
+    EXPECT_FALSE(empty.InsertSilence(&stop, 1.0, b, e));
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text, "The result would be longer than the longest wave, of 100 values.");
+    stop = 0;
+    b = e = 0;
+    SoundPtr fits = empty.InsertSilence(&stop, 0.99, b, e);
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->GetValues(), 100);
 }
 
 // What an operation hands its Wave operation: times in samples (whole where a
