@@ -4,6 +4,7 @@
 #include "factory/nodes/InputNumbers.h"
 #include "foundation/StopReason.h"
 #include "platform/SampleConvert.h"
+#include "platform/WorkProgress.h"
 #include "wave/LongestWave.h"
 #include "wave/MonoSound.h"
 #include "wave/WaveLoops.h"
@@ -142,6 +143,8 @@ bool TSountoryNodeFormulaWave::Execute(StopFlag* stop, std::string& error)
         int32_t x0 = 0;
         done = EvaluateAt(stop, error, 0.0, 0.0, y0);
         for (int32_t i = 0; done && i < steps; ++i) {
+            // Steps may run to the largest int: the progress window shows how far.
+            ReportWork(i, steps);
             const double f = static_cast<double>(i + 1) / steps;
             const int32_t x = ToInt32((count - 1) * f);
             done = EvaluateAt(stop, error, f, f * timeLength, y);

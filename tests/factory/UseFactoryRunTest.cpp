@@ -371,6 +371,20 @@ TEST_F(FormulaTest, LengthsStepsAndFormatsThatMakeNoWave)
     }
 }
 
+TEST_F(FormulaTest, ManyStepsShowHowFarTheyAreAndStop)
+{
+    used.DeleteNode(convert);
+    auto& node = Formula(2147483647);
+    Set(node, "Wave Count Length", 100, VT::WaveCount);
+    TSountoryOutput& out = Want(node, "Result");
+    StoppingWatcher watcher(5);
+    EXPECT_FALSE(ValidateAndRun(1));
+    EXPECT_EQ(watcher.calls, 5);
+    EXPECT_EQ(watcher.lastTotal, 2147483647);
+    EXPECT_GT(watcher.lastDone, 0);
+    EXPECT_FALSE(out.GetSound());
+}
+
 TEST_F(FormulaTest, AFailingPassReleasesTheWave)
 {
     auto& node = Formula(3);
