@@ -2,6 +2,7 @@
 
 #include "music/document/MusicView.h"
 #include "music/parts/SinglePartMuz.h"
+#include "music/parts/TreeDataResult.h"
 #include "music/symbols/MuzBar.h"
 #include "music/symbols/StaveSymbol.h"
 #include "platform/Assertions.h"
@@ -39,6 +40,15 @@ void TUnitMuz::DeselectIfPartHidden()
     const TPartMuz* part = SelectedSymbol->GetPartMuz();
     if (part && !part->IsEnabledPlayDraw())
         SelectedSymbol = nullptr;
+}
+
+void TUnitMuz::SetSelMusTreeItem(TMusTreeItem* item)
+{
+    // A row of the played-order view belongs to the view, which goes at its
+    // next refill: the part the row stands for is what stays selected.
+    if (item && item->GetMusTreeItemKind() == musTreeItemResult)
+        item = static_cast<TTreeDataResult*>(item)->GetPartMuz();
+    SelMusTreeItem = item;
 }
 
 void TUnitMuz::PartsChanged()

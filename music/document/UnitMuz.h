@@ -68,7 +68,8 @@ public:
     // Drops the selected symbol when its part is no longer played and drawn.
     void DeselectIfPartHidden();
     TMusTreeItem* GetSelMusTreeItem() const { return SelMusTreeItem; }
-    void SetSelMusTreeItem(TMusTreeItem* item) { SelMusTreeItem = item; }
+    // A part or a turn; a row of the played-order view selects its part.
+    void SetSelMusTreeItem(TMusTreeItem* item);
     TNoteStave* GetSelNoteStave() const { return SelNoteStave; }
     void SetSelNoteStave(TNoteStave* stave) { SelNoteStave = stave; }
 

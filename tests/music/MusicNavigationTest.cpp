@@ -169,3 +169,37 @@ TEST_F(MusicNavigation, TheResultTreeIsFilledAndTimed)
     navigation.FillStructureTree(sink);
     EXPECT_EQ(sink.selected, 0);
 }
+
+// The rows of the played-order view belong to the view and go with it: a row
+// chosen leaves the part it stands for as the selection, which the structure
+// view then marks and the file records.
+TEST_F(MusicNavigation, ARowOfThePlayedOrderChosenSelectsItsPartAfterTheViewGoes)
+{
+    SetRoot(Concat(Loop(2, BarWithNotes({0.0})), BarWithNotes({0.0})));
+    using Pick = TPartMuz* (*)(const TMuzData&);
+    const struct {
+        size_t row;
+        Pick part;
+        int32_t node; // its node in the structure view
+    } cases[] = {
+        {0, [](const TMuzData& m) { return static_cast<TConcatPartMuz*>(m.GetRootChild())->GetFirstPart(); }, 0},
+        {2, [](const TMuzData& m) -> TPartMuz* { return m.GetFirstSinglePart(); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        RecordingTreeSink sink;
+        std::unique_ptr<TTreeDataResult> root = navigation.FillResultTree(sink);
+        ASSERT_EQ(sink.Lines(), "-1>repeat 2[0] 0>part 1[1] 0>part 2[1] -1>part[1] ");
+        unit.SetSelMusTreeItem(sink.nodes[c.row].data);
+        root.reset();
+        EXPECT_EQ(unit.GetSelMusTreeItem(), c.part(muz));
+        navigation.FillStructureTree(sink);
+        ASSERT_EQ(sink.Lines(), "-1>repeat 2[0] 0>part[1] -1>part[1] ");
+        EXPECT_EQ(sink.selected, c.node);
+        TUnitMuz saved("Music 2", "");
+        std::unique_ptr<TMDIChildMuzInitProps> view;
+        std::string message;
+        ASSERT_TRUE(saved.LoadMusicBytes(SavedBytes(unit), message, view)) << message;
+        EXPECT_EQ(saved.GetSelMusTreeItem(), c.part(saved.MuzData));
+    }
+}

@@ -5,6 +5,7 @@
 #include "music/gui/DlgMusTree.h"
 #include "music/gui/DlgMusic.h"
 #include "music/gui/MDIChildMuz.h"
+#include "music/gui/MusicArea.h"
 #include "music/gui/MusicTreeWidgetSink.h"
 #include "music/gui/PlayersNavigator.h"
 #include "music/parts/LoopPartMuz.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -463,6 +465,89 @@ TEST_F(MusicDialogs, MusicPartsRefillsOnlyForAnotherMusic)
     form.MdiArea()->setActiveSubWindow(window);
     QApplication::processEvents();
     EXPECT_EQ(dialog.tvMusParts->topLevelItemCount(), 1);
+}
+
+// A row of the "Music Result" tab belongs to the tab and goes when the tab
+// changes, when the dialog is shown again or when another window becomes
+// active. Clicked, it leaves the part it stands for as the music's selected
+// part, which the structure tab then shows selected, the file records and
+// the commands act on; nothing saved, painted or run reads the row gone.
+TEST_F(MusicDialogs, AMusicResultRowClickedLeavesItsPartSelectedWhenTheRowGoes)
+{
+    TempFolder folder;
+    TMusicPartsCommands commands(*unit);
+    TSinglePartMuz* inner = unit->MuzData.GetFirstSinglePart();
+    TPartMuz* loop = commands.AddLoopOrSelect(*inner, true);
+    commands.AddSinglePart(*loop, false);
+    // A quarter note gives the repeat its length, and so its rows.
+    TNoteStave* stave = unit->MuzData.GetStartStave();
+    unit->MuzData.CreateNote(stave, 0, 4, 0, 0, stave->GetSelectedNoteGroup(), 2, 1, 0, 0, inner, 2);
+    TMDIChildMuz* window = form.Music().WindowOf(*unit);
+    TDlgMusTree& dialog = Parts();
+    QTreeWidget* tree = dialog.tvMusParts;
+    auto clickTab = [&](int tab) {
+        QTest::mouseClick(dialog.tcMusic, Qt::LeftButton, {}, dialog.tcMusic->tabRect(tab).center());
+    };
+    const struct {
+        const char* away;
+        std::function<void()> go;
+    } ways[] = {
+        {"the structure tab clicked", [] {}},
+        {"closed and shown again",
+         [&] {
+             QTest::mouseClick(dialog.btnClose, Qt::LeftButton);
+             Run(A::MusicDialogParts);
+         }},
+        {"a wave window active, then the music",
+         [&] {
+             form.NewWave(TWaveFileProps(2, 44100, 2));
+             QApplication::processEvents();
+             form.MdiArea()->setActiveSubWindow(window);
+             QApplication::processEvents();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.away);
+        unit->SetSelMusTreeItem(loop);
+        clickTab(1);
+        ASSERT_EQ(dialog.tcMusic->currentIndex(), 1);
+        // The bar's row in the repeat's second repetition.
+        QTreeWidgetItem* row = nullptr;
+        for (QTreeWidgetItemIterator each(tree); *each; ++each) {
+            const auto* result = dynamic_cast<const TTreeDataResult*>(TMusicTreeWidgetSink::ItemOf(*each));
+            if (result && result->GetPartMuz() == inner && result->GetCount() == 2)
+                row = *each;
+        }
+        ASSERT_NE(row, nullptr);
+        tree->scrollToItem(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+        ASSERT_EQ(tree->currentItem(), row);
+        way.go();
+        ASSERT_TRUE(dialog.isVisible());
+        clickTab(0);
+        ASSERT_EQ(dialog.tcMusic->currentIndex(), 0);
+        EXPECT_EQ(unit->GetSelMusTreeItem(), inner);
+        EXPECT_EQ(TMusicTreeWidgetSink::ItemOf(tree->currentItem()), inner);
+
+        const std::string file = folder.File("selected.qbm");
+        ASSERT_TRUE(unit->SaveMusic(file));
+        TUnitMuz saved("Saved", file);
+        std::unique_ptr<TMDIChildMuzInitProps> view;
+        std::string message;
+        ASSERT_TRUE(saved.LoadMusic(message, view)) << message;
+        EXPECT_EQ(saved.GetSelMusTreeItem(), saved.MuzData.GetFirstSinglePart());
+
+        QImage painted(window->Area()->viewport()->size(), QImage::Format_RGB32);
+        window->Area()->viewport()->render(&painted);
+
+        // Append Single puts a new bar after the one selected, in the repeat.
+        QTest::mouseClick(dialog.ToolBar1->widgetForAction(dialog.Command(TPartsCommand::AppendSingle)),
+                          Qt::LeftButton);
+        TPartMuz* appended = SiblingsOf(*inner).next;
+        ASSERT_NE(appended, nullptr);
+        EXPECT_EQ(appended->GetEnclosingLoopOrSelect(), loop);
+        EXPECT_EQ(unit->GetSelMusTreeItem(), appended);
+    }
 }
 
 TEST_F(MusicDialogs, HiddenDialogsHearActivationButNoChanges)
