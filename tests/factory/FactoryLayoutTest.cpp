@@ -13,6 +13,8 @@ using K = ValueDomType;
 using D = ValueDomain;
 using Op = TRecordingCanvas::TOp;
 
+constexpr int32_t Limit = TUnitSountory::CoordinateLimit;
+
 // The default frame of a new factory: {25, 15, 460, 255}, 435 by 240.
 struct LayoutTest : ::testing::Test {
     TScriptedNode& Node(const std::string& name, TCanvasRect rect)
@@ -170,6 +172,10 @@ TEST_F(LayoutTest, TheFrameStaysBelowTheTopRightOf23AndAroundItsNodes)
         {sntTouchRight, {25, 15, 60, 255}, {25, 15, 95, 255}},
         {sntTouchBottom, {25, 15, 460, 20}, {25, 15, 460, 55}},
         {sntTouchTopLeft, {-50, -50, 460, 255}, {23, 3, 460, 255}},
+        // Nor larger than a file holds: the dragged edge stops there.
+        {sntTouchRight, {25, 15, 3 * Limit, 255}, {25, 15, 25 + Limit, 255}},
+        {sntTouchBottomRight, {25, 15, 3 * Limit, 3 * Limit}, {25, 15, 25 + Limit, 15 + Limit}},
+        {sntTouchInside, {25 + Limit, 15, 460 + Limit, 255}, {25 + Limit, 15, 460 + Limit, 255}},
     };
     for (const Case& c : cases) {
         TCanvasRect r = c.proposed;
