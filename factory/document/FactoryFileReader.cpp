@@ -21,9 +21,9 @@
 
 namespace {
 
-// Coordinates beyond this are no drawing any window makes; refusing them
-// keeps every sum of two of them within range.
-constexpr int32_t CoordinateLimit = 1000000;
+// The editor's own limit: coordinates beyond it are no drawing any window
+// makes, and refusing them keeps every sum of two of them within range.
+constexpr int32_t CoordinateLimit = TUnitSountory::CoordinateLimit;
 
 // Reads one UnitFact element into a factory. The grammar (or the writer) has
 // fixed the element names and their order.

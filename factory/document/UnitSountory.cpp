@@ -17,6 +17,7 @@ TUnitSountory::TUnitSountory(const std::string& name, const std::string& fileNam
     RectanglePool.GapY = 3;
     RectanglePool.MarginX = 15;
     RectanglePool.MarginY = 5;
+    RectanglePool.FrameLimit = CoordinateLimit;
     SetNodesCombination(NodesShift);
 }
 

@@ -129,9 +129,17 @@ public:
     // A frame size typed into a dialog, its right and then its bottom edge
     // through the constraint.
     void ResizeFrame(int32_t width, int32_t height);
+    // The largest frame and the farthest coordinate a factory may have: the
+    // file reader refuses more, and every drag, push and typed size stops at
+    // it, so that what is saved reads back. Within it every sum of two
+    // coordinates stays in range.
+    static constexpr int32_t CoordinateLimit = 1000000;
     // The frame's size that holds a node (frame-relative) with the margins,
     // as dragging the frame's edges keeps it.
     static TCanvasSize FrameSizeHolding(const TCanvasRect& node);
+    // The farthest right and bottom edges a node may have: a frame of at most
+    // CoordinateLimit holds it with the margins.
+    static TCanvasPoint FarthestNodeCorner();
     // The frame grown, to the right and down, to hold every node so: a file
     // may place a node beyond it, where no scrolling would reach.
     void GrowFrameAroundNodes();

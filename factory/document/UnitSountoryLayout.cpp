@@ -149,6 +149,19 @@ void TUnitSountory::ConstrainFrame(sntTouchPart part, TCanvasRect& rect) const
         rect.Top = minTop;
         rect.Bottom = std::max(rect.Bottom, rect.Top + h);
     }
+    // Nor does a frame grow past what a file holds: the moving edge stops there.
+    if (rect.Right - rect.Left > CoordinateLimit) {
+        if (MovesRight(part))
+            rect.Right = rect.Left + CoordinateLimit;
+        else if (MovesLeft(part))
+            rect.Left = rect.Right - CoordinateLimit;
+    }
+    if (rect.Bottom - rect.Top > CoordinateLimit) {
+        if (MovesBottom(part))
+            rect.Bottom = rect.Top + CoordinateLimit;
+        else if (MovesTop(part))
+            rect.Top = rect.Bottom - CoordinateLimit;
+    }
 }
 
 void TUnitSountory::ResizeFrame(int32_t width, int32_t height)
@@ -164,6 +177,11 @@ void TUnitSountory::ResizeFrame(int32_t width, int32_t height)
 TCanvasSize TUnitSountory::FrameSizeHolding(const TCanvasRect& node)
 {
     return {node.Right + MarginX, node.Bottom + MarginY};
+}
+
+TCanvasPoint TUnitSountory::FarthestNodeCorner()
+{
+    return {CoordinateLimit - MarginX, CoordinateLimit - MarginY};
 }
 
 void TUnitSountory::GrowFrameAroundNodes()

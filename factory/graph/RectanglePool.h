@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class TSountoryRectangle;
@@ -23,6 +24,8 @@ public:
     TSountoryRectangle* FindNeighbour(const TSountoryRectangle& rect, int direction,
                                       const TSountoryRectangle* after) const;
     const std::vector<TSountoryRectangle*>& Rectangles() const { return List; }
+    // Whether other lies next to rect in a direction, across the gap.
+    bool IsNeighbour(const TSountoryRectangle& rect, const TSountoryRectangle& other, int direction) const;
 
     TSountoryRectangle* Frame = nullptr;
     int32_t GapX = 0;
@@ -31,9 +34,10 @@ public:
     int32_t MarginY = 0;
     uint8_t ShiftRightFree = 0;
     uint8_t ShiftDownFree = 0;
+    // How wide and high the frame may grow where the flags let it: no limit
+    // unless the owner sets one.
+    int32_t FrameLimit = std::numeric_limits<int32_t>::max();
 
 private:
-    bool IsNeighbour(const TSountoryRectangle& rect, const TSountoryRectangle& other, int direction) const;
-
     std::vector<TSountoryRectangle*> List;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <unordered_map>
 
 TSountoryRectangle::TSountoryRectangle(const TCanvasRect& rect, TRectanglePool* pool)
     : Left(rect.Left), Top(rect.Top), Right(rect.Right), Bottom(rect.Bottom), Pool(pool)
@@ -75,42 +77,53 @@ constexpr Axis AxisY{&TSountoryRectangle::Top,    &TSountoryRectangle::Bottom,  
                      &TRectanglePool::MarginY,    &TRectanglePool::ShiftDownFree,  TRectanglePool::Up,
                      TRectanglePool::Down};
 
-int32_t Allowed(const TSountoryRectangle& r, int32_t d, const Axis& a)
+using Reaches = std::unordered_map<const TSountoryRectangle*, int64_t>;
+
+// How far r can move along the axis, forward or back, pushing the neighbours
+// in its way: to the frame's margin (forward where the frame grows, to the
+// margin of the largest frame), and past each neighbour its clearance and
+// that one's own reach. A reach does not depend on the move asked for, so
+// each rectangle's is found once: a crowd of nodes costs the square of their
+// number, not the number of the chains through them.
+int64_t Reach(const TSountoryRectangle& r, bool forward, const Axis& a, Reaches& known)
 {
-    TRectanglePool* pool = r.GetPool();
-    if (d == 0)
-        return 0;
-    if (d > 0 && pool && pool->*a.freeFlag)
-        return d;
-    int32_t allowed = d;
-    if (!pool)
-        return allowed;
-    const int32_t gap = pool->*a.gap;
-    const int direction = d > 0 ? a.forward : a.backward;
-    for (const TSountoryRectangle* n = pool->FindNeighbour(r, direction, nullptr); n;
-         n = pool->FindNeighbour(r, direction, n)) {
-        if (d > 0) {
-            const int32_t space = n->*a.low - r.*a.high - gap;
-            int32_t need = d - space;
-            if (need > 0)
-                need = Allowed(*n, need, a);
-            allowed = std::max(std::min(allowed, need + space), 0);
+    if (const auto it = known.find(&r); it != known.end())
+        return it->second;
+    known[&r] = 0; // a rectangle met again on its own chain goes nowhere
+    const TRectanglePool& pool = *r.GetPool();
+    int64_t reach = std::numeric_limits<int64_t>::max();
+    if (const TSountoryRectangle* frame = pool.Frame) {
+        const int64_t margin = pool.*a.margin;
+        if (forward) {
+            int64_t size = static_cast<int64_t>(frame->*a.high) - frame->*a.low;
+            if (pool.*a.freeFlag)
+                size = std::max<int64_t>(size, pool.FrameLimit);
+            reach = size - r.*a.high - margin;
         } else {
-            const int32_t space = r.*a.low - n->*a.high - gap;
-            int32_t need = space + d;
-            if (need < 0)
-                need = Allowed(*n, need, a);
-            allowed = std::min(std::max(allowed, need - space), 0);
+            reach = r.*a.low - margin;
         }
     }
-    if (const TSountoryRectangle* frame = pool->Frame) {
-        const int32_t margin = pool->*a.margin;
-        if (d > 0)
-            allowed = std::max(std::min(allowed, frame->*a.high - frame->*a.low - r.*a.high - margin), 0);
-        else
-            allowed = std::min(std::max(allowed, margin - r.*a.low), 0);
+    const int64_t gap = pool.*a.gap;
+    const int direction = forward ? a.forward : a.backward;
+    for (const TSountoryRectangle* n : pool.Rectangles()) {
+        if (n == &r || !pool.IsNeighbour(r, *n, direction))
+            continue;
+        const int64_t space = forward ? n->*a.low - static_cast<int64_t>(r.*a.high) - gap
+                                      : r.*a.low - static_cast<int64_t>(n->*a.high) - gap;
+        reach = std::min(reach, space + std::max<int64_t>(Reach(*n, forward, a, known), 0));
     }
-    return allowed;
+    known[&r] = reach;
+    return reach;
+}
+
+int32_t Allowed(const TSountoryRectangle& r, int32_t d, const Axis& a)
+{
+    if (d == 0 || !r.GetPool())
+        return d;
+    Reaches known;
+    const int64_t reach = std::max<int64_t>(Reach(r, d > 0, a, known), 0);
+    const int64_t moved = std::min<int64_t>(std::abs(static_cast<int64_t>(d)), reach);
+    return static_cast<int32_t>(d > 0 ? moved : -moved);
 }
 
 void Shift(TSountoryRectangle& r, int32_t d, bool moveSelf, const Axis& a)

@@ -23,7 +23,8 @@ public:
     bool PointInRectangle(TCanvasPoint point, double& distance, sntTouchPart& part) const;
 
     // How much of a move the neighbours in the way, the margins and the frame
-    // allow; same sign as the move, never larger. Changes nothing.
+    // allow (a frame free to grow, as far as the pool's FrameLimit); same
+    // sign as the move, never larger. Changes nothing.
     int32_t AllowedShiftX(int32_t dx) const;
     int32_t AllowedShiftY(int32_t dy) const;
     // Pushes the neighbours in the way (recursively) and grows the frame to

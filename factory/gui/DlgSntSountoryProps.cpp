@@ -158,7 +158,7 @@ void TDlgSntSountoryProps::OverlapClicked()
 void TDlgSntSountoryProps::CheckFrameField(bool width)
 {
     QLineEdit* edit = width ? editWidth : editHeight;
-    const std::optional<int32_t> value = SilentPositiveInteger(edit);
+    const std::optional<int32_t> value = SilentPositiveInteger(edit, TUnitSountory::CoordinateLimit);
     if (!value)
         return;
     TCanvasRect r = Factory.GetFrameRect();
@@ -177,8 +177,11 @@ void TDlgSntSountoryProps::CheckFrameField(bool width)
 void TDlgSntSountoryProps::accept()
 {
     bool ok = true;
-    const int32_t width = CheckPositiveInteger(ok, editWidth, "Rectangle Width");
-    const int32_t height = CheckPositiveInteger(ok, editHeight, "Rectangle Height");
+    const std::string largest = "the largest frame a factory file holds.";
+    const int32_t width =
+        CheckPositiveInteger(ok, editWidth, "Rectangle Width", TUnitSountory::CoordinateLimit, largest);
+    const int32_t height =
+        CheckPositiveInteger(ok, editHeight, "Rectangle Height", TUnitSountory::CoordinateLimit, largest);
     if (!ok)
         return;
     const std::string name = editName->text().toStdString();

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -165,7 +166,10 @@ void TFactoryView::Relayout()
         if (Description->toPlainText() != text)
             Description->setPlainText(text);
         const int fontHeight = QFontInfo(Description->font()).pixelSize();
-        DescriptionPixels = CountLines(Sountory->Description) * (std::abs(fontHeight) + 2) + 6;
+        // However long the text, the frame below it stays where a file holds it.
+        const int64_t lines = CountLines(Sountory->Description);
+        const int64_t pixels = lines * (std::abs(fontHeight) + 2) + 6;
+        DescriptionPixels = static_cast<int>(std::min<int64_t>(pixels, TUnitSountory::CoordinateLimit - 9));
         Description->show();
     }
 
@@ -176,11 +180,11 @@ void TFactoryView::Relayout()
     const QSize client = viewport()->size();
     const QSignalBlocker blockH(h);
     const QSignalBlocker blockV(v);
-    h->setRange(0, std::max(0, scroll.HorizontalRange - client.width()));
+    h->setRange(0, std::clamp(scroll.HorizontalRange - client.width(), 0, scroll.HorizontalFarthest));
     h->setPageStep(client.width());
     h->setSingleStep(std::max(1, client.width() / 10));
     h->setValue(scroll.HorizontalPosition);
-    v->setRange(0, std::max(0, scroll.VerticalRange - client.height()));
+    v->setRange(0, std::clamp(scroll.VerticalRange - client.height(), 0, scroll.VerticalFarthest));
     v->setPageStep(client.height());
     v->setSingleStep(std::max(1, client.height() / 10));
     v->setValue(scroll.VerticalPosition);

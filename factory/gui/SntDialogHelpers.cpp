@@ -21,15 +21,29 @@ struct TSide {
     const char* fieldLabel;
     sntTouchPart part;
     int32_t TCanvasRect::* edge;
+    // The farthest the side may lie on its axis.
+    int32_t TCanvasPoint::* farthest;
 };
 
 // By side number: 0 left, 1 top, 2 right, 3 bottom.
 constexpr TSide Sides[] = {
-    {"editLeft", "Left", "Rectangle Left", sntTouchLeft, &TCanvasRect::Left},
-    {"editTop", "Top", "Rectangle Top", sntTouchTop, &TCanvasRect::Top},
-    {"editRight", "Right", "Rectangle Right", sntTouchRight, &TCanvasRect::Right},
-    {"editBottom", "Bottom", "Rectangle Bottom", sntTouchBottom, &TCanvasRect::Bottom},
+    {"editLeft", "Left", "Rectangle Left", sntTouchLeft, &TCanvasRect::Left, &TCanvasPoint::X},
+    {"editTop", "Top", "Rectangle Top", sntTouchTop, &TCanvasRect::Top, &TCanvasPoint::Y},
+    {"editRight", "Right", "Rectangle Right", sntTouchRight, &TCanvasRect::Right, &TCanvasPoint::X},
+    {"editBottom", "Bottom", "Rectangle Bottom", sntTouchBottom, &TCanvasRect::Bottom, &TCanvasPoint::Y},
 };
+
+int32_t Farthest(const TSide& side)
+{
+    return TUnitSountory::FarthestNodeCorner().*side.farthest;
+}
+
+// Why a node's side cannot lie farther.
+std::string NodeReach()
+{
+    return "so that a frame of at most " + std::to_string(TUnitSountory::CoordinateLimit)
+         + " holds the node with its margin.";
+}
 
 } // namespace
 
@@ -66,21 +80,27 @@ QComboBox* AddLabeledCombo(QWidget* container, const char* name, const QString& 
     return AddLabeled<QComboBox>(container, name, label);
 }
 
-std::optional<int32_t> SilentPositiveInteger(const QLineEdit* edit)
+std::optional<int32_t> SilentPositiveInteger(const QLineEdit* edit, int32_t maximum)
 {
     unitIntegerPos value;
     bool ok = true;
     std::string error;
     value.CheckEditSilent(ok, edit->text().toStdString(), "", error);
-    if (!ok)
+    if (!ok || value.GetValue() > maximum)
         return std::nullopt;
     return value.GetValue();
 }
 
-int32_t CheckPositiveInteger(bool& ok, const QLineEdit* edit, const std::string& label)
+int32_t CheckPositiveInteger(bool& ok, const QLineEdit* edit, const std::string& label, int32_t maximum,
+                             const std::string& why)
 {
     unitIntegerPos value;
     value.CheckEdit(ok, edit->text().toStdString(), label);
+    if (ok && value.GetValue() > maximum) {
+        TGuiMessages().ShowInputError("In " + label + ": Value must be less or equal of " + std::to_string(maximum)
+                                      + ", " + why);
+        ok = false;
+    }
     return value.GetValue();
 }
 
@@ -119,10 +139,10 @@ void TRectangleFields::Show(const TCanvasRect& rect)
 
 void TRectangleFields::CheckField(int side)
 {
-    const std::optional<int32_t> value = SilentPositiveInteger(EditOf(side));
+    const TSide& s = Sides[side];
+    const std::optional<int32_t> value = SilentPositiveInteger(EditOf(side), Farthest(s));
     if (!value)
         return;
-    const TSide& s = Sides[side];
     TCanvasRect wanted = Node.GetRectangle().Get();
     wanted.*s.edge = *value;
     TCanvasRect r = wanted;
@@ -137,10 +157,11 @@ void TRectangleFields::CheckField(int side)
 TCanvasRect TRectangleFields::Read(bool& ok) const
 {
     TCanvasRect r;
-    r.Left = CheckPositiveInteger(ok, EditLeft, Sides[0].fieldLabel);
-    r.Right = CheckPositiveInteger(ok, EditRight, Sides[2].fieldLabel);
-    r.Top = CheckPositiveInteger(ok, EditTop, Sides[1].fieldLabel);
-    r.Bottom = CheckPositiveInteger(ok, EditBottom, Sides[3].fieldLabel);
+    // In the order left, right, top, bottom.
+    for (const int side : {0, 2, 1, 3}) {
+        const TSide& s = Sides[side];
+        r.*s.edge = CheckPositiveInteger(ok, EditOf(side), s.fieldLabel, Farthest(s), NodeReach());
+    }
     return r;
 }
 

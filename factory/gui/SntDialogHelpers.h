@@ -28,11 +28,14 @@ int NextRow(QWidget* container);
 // The plain-text description field "reditDescription": no wrapping, both scroll bars.
 QTextEdit* NewDescriptionEdit(QWidget* parent);
 
-// A whole number of 0 or more in the field; none when it does not parse.
-std::optional<int32_t> SilentPositiveInteger(const QLineEdit* edit);
+// A whole number from 0 to maximum in the field; none when it does not
+// parse or passes the maximum.
+std::optional<int32_t> SilentPositiveInteger(const QLineEdit* edit, int32_t maximum);
 // The same, checked by its value object with a shared flag: the first field
-// that fails shows its message and the later ones are not read.
-int32_t CheckPositiveInteger(bool& ok, const QLineEdit* edit, const std::string& label);
+// that fails shows its message and the later ones are not read. A number
+// past the maximum is refused with the rule and why it holds.
+int32_t CheckPositiveInteger(bool& ok, const QLineEdit* edit, const std::string& label, int32_t maximum,
+                             const std::string& why);
 // The name a node dialog proposes: base, or base " 2", " 3" ... while
 // another node of the factory has it.
 std::string FreeNodeName(const TUnitSountory& factory, const TSountoryNode& node, const std::string& base);

@@ -308,8 +308,12 @@ TFactoryScroll TFactoryWindowModel::ScrollForFrame()
     const TCanvasRect frame = Sountory->GetFrameRect();
     const int minTop = Host.GetMinFrameTop();
     Sountory->View.FrameJustRead = 0;
-    return {frame.Width() + MinFrameLeft + MinFrameLeft, MinFrameLeft - frame.Left, frame.Height() + minTop + 3,
-            minTop - frame.Top};
+    return {frame.Width() + MinFrameLeft + MinFrameLeft,
+            MinFrameLeft - frame.Left,
+            frame.Height() + minTop + 3,
+            minTop - frame.Top,
+            MinFrameLeft + TUnitSountory::CoordinateLimit,
+            minTop + TUnitSountory::CoordinateLimit};
 }
 
 // ---------------------------------------------------------------- rubber band

@@ -28,11 +28,15 @@ public:
 };
 
 // The scroll bars a frame asks for: the range is the whole drawing's size.
+// Past the farthest positions the frame would lie further left or up than a
+// file holds its place (a window narrower than the margins reaches there).
 struct TFactoryScroll {
     int HorizontalRange = 0;
     int HorizontalPosition = 0;
     int VerticalRange = 0;
     int VerticalPosition = 0;
+    int HorizontalFarthest = 0;
+    int VerticalFarthest = 0;
 };
 
 // The factory window without its widgets: the frame anchored to the scroll

@@ -549,6 +549,43 @@ TEST_F(FactoryFileTest, ANodeBeyondTheFrameGrowsTheFrameAroundIt)
     }
 }
 
+// The editor grows a frame as far as a file holds one and no further: a
+// factory grown to the limit by its nodes and by its frame's edges is saved
+// and reads back as it was.
+TEST_F(FactoryFileTest, AFactoryGrownToTheLimitReadsBack)
+{
+    constexpr int32_t far = 3 * TUnitSountory::CoordinateLimit;
+    TUnitSountory factory("F", folder.File("grown.qbf"));
+    ASSERT_EQ(factory.NodesCombination, NodesShift);
+    auto& pusher = factory.InsertNode(
+        std::make_unique<TSountoryNodeBuiltin>("Pusher", 0, factory, TCanvasRect{20, 10, 120, 60}, true));
+    factory.InsertNode(
+        std::make_unique<TSountoryNodeBuiltin>("Pushed", 0, factory, TCanvasRect{140, 10, 240, 60}, true));
+    TCanvasRect r{20, 10, far, far};
+    pusher.ConstrainRectangle(sntTouchBottomRight, r);
+    pusher.GetRectangle().Set(r);
+    const TCanvasPoint corner = TUnitSountory::FarthestNodeCorner();
+    EXPECT_EQ(r, (TCanvasRect{20, 10, corner.X - 110, corner.Y}));
+    EXPECT_EQ(factory.FindNode("Pushed", nullptr)->GetRectangle().Right, corner.X);
+    TCanvasRect frame = factory.GetFrameRect();
+    frame = {frame.Left, frame.Top, far, far};
+    factory.ConstrainFrame(sntTouchBottomRight, frame);
+    factory.SetFrameRect(frame.Left, frame.Top, frame.Right, frame.Bottom);
+    EXPECT_EQ(factory.GetFrameWidth(), TUnitSountory::CoordinateLimit);
+    EXPECT_EQ(factory.GetFrameHeight(), TUnitSountory::CoordinateLimit);
+    ASSERT_TRUE(factory.Save());
+
+    TUnitSountory loaded("G", folder.File("grown.qbf"));
+    ASSERT_TRUE(loaded.LoadFromFile(error)) << error;
+    EXPECT_EQ(loaded.GetFrameRect(), factory.GetFrameRect());
+    for (const auto& node : factory.Nodes()) {
+        const TSountoryNode* read = loaded.FindNode(node->Name, nullptr);
+        ASSERT_NE(read, nullptr) << node->Name;
+        EXPECT_EQ(read->GetRectangle().Get(), node->GetRectangle().Get()) << node->Name;
+    }
+    EXPECT_EQ(Bytes(loaded), Bytes(factory));
+}
+
 TEST_F(FactoryFileTest, ASourceNamedByNothingLeavesItsTargetUnconnected)
 {
     const std::string body = Frame91()

@@ -13,6 +13,8 @@ using K = ValueDomType;
 using D = ValueDomain;
 using Op = TRecordingCanvas::TOp;
 
+constexpr int32_t Limit = TUnitSountory::CoordinateLimit;
+
 // The default frame of a new factory: {25, 15, 460, 255}, 435 by 240.
 struct LayoutTest : ::testing::Test {
     TScriptedNode& Node(const std::string& name, TCanvasRect rect)
@@ -155,6 +157,83 @@ TEST_F(LayoutTest, ShiftingNodesPushTheirNeighboursAndTheFrame)
     EXPECT_EQ(factory.GetFrameWidth(), 170 + 260 + 15);
 }
 
+// A node moved or stretched far right or down in NodesShift pushes its
+// neighbours and grows the frame, and all stop where the frame would hold
+// more than a file does.
+TEST(FactoryLayout, ShiftedNodesAndTheirNeighboursStopWhereTheFrameReachesTheLimit)
+{
+    const TCanvasPoint far = TUnitSountory::FarthestNodeCorner();
+    EXPECT_EQ(far, (TCanvasPoint{Limit - 15, Limit - 5}));
+    const TCanvasRect rightStays{140, 10, 240, 60};
+    const TCanvasRect rightPushed{far.X - 100, 10, far.X, 60};
+    const TCanvasRect belowStays{20, 70, 120, 120};
+    const TCanvasRect belowPushed{20, far.Y - 50, 120, far.Y};
+    struct Case {
+        const char* what;
+        sntTouchPart part;
+        int32_t dx, dy;
+        TCanvasRect node; // from {20, 10, 120, 60}
+        TCanvasRect right;
+        TCanvasRect below;
+        TCanvasSize frame; // from 435 by 240
+    };
+    const Case cases[] = {
+        {"moved right", sntTouchInside, 3 * Limit, 0, {far.X - 210, 10, far.X - 110, 60}, rightPushed, belowStays,
+         {Limit, 240}},
+        {"right edge", sntTouchRight, 3 * Limit, 0, {20, 10, far.X - 110, 60}, rightPushed, belowStays, {Limit, 240}},
+        {"moved down", sntTouchInside, 0, 3 * Limit, {20, far.Y - 103, 120, far.Y - 53}, rightStays, belowPushed,
+         {435, Limit}},
+        {"bottom edge", sntTouchBottom, 0, 3 * Limit, {20, 10, 120, far.Y - 53}, rightStays, belowPushed,
+         {435, Limit}},
+        {"bottom-right corner", sntTouchBottomRight, 3 * Limit, 3 * Limit, {20, 10, far.X - 110, far.Y - 53},
+         rightPushed, belowPushed, {Limit, Limit}},
+    };
+    auto proposed = [](TCanvasRect r, sntTouchPart part, int32_t dx, int32_t dy) {
+        const bool whole = part == sntTouchInside;
+        return TCanvasRect{r.Left + (whole ? dx : 0), r.Top + (whole ? dy : 0), r.Right + dx, r.Bottom + dy};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TUnitSountory factory("F", "");
+        ASSERT_EQ(factory.NodesCombination, NodesShift);
+        TScriptedNode& node = factory.InsertNode(std::make_unique<TScriptedNode>("A", factory));
+        TScriptedNode& right = factory.InsertNode(std::make_unique<TScriptedNode>("B", factory, rightStays));
+        TScriptedNode& below = factory.InsertNode(std::make_unique<TScriptedNode>("C", factory, belowStays));
+        TCanvasRect r = proposed(node.GetRectangle().Get(), c.part, c.dx, c.dy);
+        node.ConstrainRectangle(c.part, r);
+        node.GetRectangle().Set(r);
+        EXPECT_EQ(r, c.node);
+        EXPECT_EQ(right.GetRectangle().Get(), c.right);
+        EXPECT_EQ(below.GetRectangle().Get(), c.below);
+        EXPECT_EQ((TCanvasSize{factory.GetFrameWidth(), factory.GetFrameHeight()}), c.frame);
+        // Nothing goes a pixel further.
+        TCanvasRect again = proposed(r, c.part, c.dx > 0 ? 1 : 0, c.dy > 0 ? 1 : 0);
+        node.ConstrainRectangle(c.part, again);
+        EXPECT_EQ(again, r);
+        EXPECT_EQ((TCanvasSize{factory.GetFrameWidth(), factory.GetFrameHeight()}), c.frame);
+    }
+}
+
+// A node typed far left at the end of a packed row asks every node on its
+// way how far it can give way: each once, or the chains through them would
+// be too many to walk.
+TEST_F(LayoutTest, ANodeTypedFarLeftOfAPackedRowPushesItAtOnce)
+{
+    constexpr int Count = 48;
+    factory.SetFrameWidth(200 + 45 * Count);
+    std::vector<TScriptedNode*> row;
+    for (int i = 0; i < Count; ++i)
+        row.push_back(&Node("N" + std::to_string(i), {115 + 45 * i, 10, 150 + 45 * i, 40}));
+    TScriptedNode& last = *row.back();
+    TCanvasRect r = last.GetRectangle().Get();
+    r.Left = 15;
+    last.ConstrainRectangle(sntTouchLeft, r);
+    // The row gives way by the 100 pixels before its first node, no more.
+    EXPECT_EQ(r.Left, 115 + 45 * (Count - 1) - 100);
+    EXPECT_EQ(row.front()->GetRectangle().Left, 15);
+    EXPECT_EQ(row[Count - 2]->GetRectangle().Right, r.Left - 10);
+}
+
 TEST_F(LayoutTest, TheFrameStaysBelowTheTopRightOf23AndAroundItsNodes)
 {
     struct Case {
@@ -170,6 +249,10 @@ TEST_F(LayoutTest, TheFrameStaysBelowTheTopRightOf23AndAroundItsNodes)
         {sntTouchRight, {25, 15, 60, 255}, {25, 15, 95, 255}},
         {sntTouchBottom, {25, 15, 460, 20}, {25, 15, 460, 55}},
         {sntTouchTopLeft, {-50, -50, 460, 255}, {23, 3, 460, 255}},
+        // Nor larger than a file holds: the dragged edge stops there.
+        {sntTouchRight, {25, 15, 3 * Limit, 255}, {25, 15, 25 + Limit, 255}},
+        {sntTouchBottomRight, {25, 15, 3 * Limit, 3 * Limit}, {25, 15, 25 + Limit, 15 + Limit}},
+        {sntTouchInside, {25 + Limit, 15, 460 + Limit, 255}, {25 + Limit, 15, 460 + Limit, 255}},
     };
     for (const Case& c : cases) {
         TCanvasRect r = c.proposed;

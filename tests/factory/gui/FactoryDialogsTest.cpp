@@ -279,6 +279,83 @@ TEST_F(DialogsTest, FactoryPropertiesCorrectsTheFrameAndApplyOnlyOnOK)
     EXPECT_EQ(factory.FactoryKind, FactoryCreateWW);
 }
 
+// A frame or a node typed larger or farther than a file holds is refused on
+// OK with the rule, not corrected on leaving; typed at the limit it is made.
+TEST_F(DialogsTest, SizesAndPlacesPastWhatAFileHoldsAreRefusedWithTheRule)
+{
+    const std::string frameRule = ", the largest frame a factory file holds.";
+    const std::string nodeRule = ", so that a frame of at most 1000000 holds the node with its margin.";
+    {
+        TDlgSntSountoryProps dialog(nullptr, factory);
+        struct Case {
+            const char* width;
+            const char* height;
+            std::string refusal;
+        };
+        const Case cases[] = {
+            {"1000001", "240", "In Rectangle Width: Value must be less or equal of 1000000" + frameRule},
+            {"1000000", "2147483647", "In Rectangle Height: Value must be less or equal of 1000000" + frameRule},
+        };
+        for (const Case& c : cases) {
+            messages.Clear();
+            Leave(dialog.editWidth, c.width);
+            Leave(dialog.editHeight, c.height);
+            EXPECT_EQ(messages.Count(), 0u) << c.width << " " << c.height;
+            EXPECT_EQ(dialog.editWidth->text().toStdString(), c.width);
+            dialog.accept();
+            EXPECT_EQ(dialog.result(), 0);
+            ASSERT_EQ(messages.Count(), 1u);
+            EXPECT_EQ(messages.Last().text, c.refusal);
+            EXPECT_EQ(messages.Last().caption, "Input Error");
+            EXPECT_EQ(factory.GetFrameWidth(), 435);
+        }
+        Leave(dialog.editHeight, "1000000");
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(factory.GetFrameWidth(), 1000000);
+        EXPECT_EQ(factory.GetFrameHeight(), 1000000);
+    }
+
+    factory.SetFrameRect(25, 15, 460, 255);
+    ASSERT_EQ(factory.NodesCombination, NodesShift);
+    auto& node = factory.InsertNode(
+        std::make_unique<TSountoryNodeBuiltin>("Rev", 5, factory, TCanvasRect{40, 40, 150, 120}, true));
+    TDlgSntBuiltinNodeProps dialog(nullptr, node);
+    TRectangleFields& fields = dialog.Rectangle();
+    struct Case {
+        QLineEdit* field;
+        const char* typed;
+        const char* kept;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {fields.Left(), "2147483647", "40", "In Rectangle Left: Value must be less or equal of 999985" + nodeRule},
+        {fields.Right(), "999986", "150", "In Rectangle Right: Value must be less or equal of 999985" + nodeRule},
+        {fields.Top(), "999996", "40", "In Rectangle Top: Value must be less or equal of 999995" + nodeRule},
+        {fields.Bottom(), "2000000", "120", "In Rectangle Bottom: Value must be less or equal of 999995" + nodeRule},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        Leave(c.field, c.typed);
+        EXPECT_EQ(messages.Count(), 0u) << c.typed;
+        EXPECT_EQ(c.field->text().toStdString(), c.typed);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), 0);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last().text, c.refusal);
+        EXPECT_EQ(node.GetRectangle().Get(), (TCanvasRect{40, 40, 150, 120}));
+        Leave(c.field, c.kept);
+    }
+    // At the limit the frame grows to hold the node with its margins.
+    Leave(fields.Right(), "999985");
+    Leave(fields.Bottom(), "999995");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(node.GetRectangle().Get(), (TCanvasRect{40, 40, 999985, 999995}));
+    EXPECT_EQ(factory.GetFrameWidth(), 1000000);
+    EXPECT_EQ(factory.GetFrameHeight(), 1000000);
+}
+
 TEST_F(DialogsTest, OverlappingNodesKeepOverlappingAllowed)
 {
     factory.SetNodesCombination(NodesOverlap);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -162,6 +163,105 @@ TEST_F(FactoryWindowTest, ANodeAFilePlacesFarBeyondTheFrameIsScrolledToAndMoved)
     Release(start + QPoint(-30, -20));
     EXPECT_EQ(far->GetRectangle().Get(), (TCanvasRect{899970, 899980, 900030, 900020}));
     EXPECT_TRUE(factory->IsModified());
+}
+
+// The mouse grows a frame as far as a file holds one, whether it pushes
+// nodes along or drags the frame's edges; a drag that cannot go further stops
+// with the grabbed edge under the mouse. Saved from a window scrolled to its
+// far end, however narrow, the factory opens again.
+TEST_F(FactoryWindowTest, PushedNodesAndDraggedEdgesStopWhereTheFrameReachesTheLimitAndTheFileOpens)
+{
+    constexpr int32_t limit = TUnitSountory::CoordinateLimit;
+    const TCanvasPoint far = TUnitSountory::FarthestNodeCorner();
+    ASSERT_EQ(factory->NodesCombination, NodesShift);
+    QScrollBar* h = window->View()->horizontalScrollBar();
+    QScrollBar* v = window->View()->verticalScrollBar();
+
+    // Plus pushes Not, which can go 5 pixels before the frame passes the limit.
+    factory->SetFrameRect(23, 3, 23 + limit - 5, 403);
+    not_->GetRectangle().Set({far.X - 155, 40, far.X - 5, 110});
+    plus->GetRectangle().Set({far.X - 355, 40, far.X - 195, 140});
+    window->Invalidate();
+    h->setValue(h->maximum());
+    QApplication::processEvents();
+    const QPoint start = Inside(*plus);
+    Press(start);
+    MoveHeld(start + QPoint(50, 0));
+    MoveHeld(start + QPoint(100, 0));
+    EXPECT_EQ(not_->GetRectangle().Right, far.X);
+    EXPECT_EQ(plus->GetRectangle().Right, far.X - 160);
+    EXPECT_EQ(factory->GetFrameWidth(), limit);
+    // Stopped 35 pixels on: the grabbed point stays on the node.
+    MoveHeld(start + QPoint(25, 0));
+    Release(start + QPoint(25, 0));
+    EXPECT_EQ(plus->GetRectangle().Right, far.X - 170);
+    EXPECT_EQ(factory->GetFrameWidth(), limit);
+    not_->GetRectangle().Set({250, 40, 400, 110});
+    plus->GetRectangle().Set({40, 40, 200, 140});
+
+    // The frame's bottom-right corner, dragged past the limit both ways.
+    factory->SetFrameRect(23, 3, 23 + limit - 100, 3 + limit - 100);
+    window->Invalidate();
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    QApplication::processEvents();
+    const TCanvasRect frame = factory->GetFrameRect();
+    const QPoint corner(frame.Right, frame.Bottom);
+    Press(corner);
+    ASSERT_EQ(window->View()->Model().GetPressed().Part, sntTouchBottomRight);
+    MoveHeld(corner + QPoint(60, 60));
+    EXPECT_EQ(factory->GetFrameWidth(), limit - 40);
+    MoveHeld(corner + QPoint(260, 260));
+    EXPECT_EQ(factory->GetFrameWidth(), limit);
+    EXPECT_EQ(factory->GetFrameHeight(), limit);
+    MoveHeld(corner + QPoint(90, 90));
+    Release(corner + QPoint(90, 90));
+    EXPECT_EQ(factory->GetFrameWidth(), limit - 10);
+    EXPECT_EQ(factory->GetFrameHeight(), limit - 10);
+    factory->SetFrameRect(frame.Left, frame.Top, frame.Left + limit, frame.Top + limit);
+
+    // Saved scrolled to the far end of a window without room inside.
+    window->resize(1, 1);
+    window->Invalidate();
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    QApplication::processEvents();
+    EXPECT_GE(factory->GetFrameRect().Left, -limit);
+    EXPECT_GE(factory->GetFrameRect().Top, -limit);
+    TempFolder folder;
+    const std::string file = folder.File("limit.qbf");
+    factory->SetFileName(file);
+    ASSERT_TRUE(SaveUnitSountory(form, *factory));
+    TUnitSountory* opened = OpenFactoryFile(form, file);
+    ASSERT_NE(opened, nullptr) << (messages.Count() ? messages.Last().text : "");
+    EXPECT_EQ(opened->GetFrameWidth(), limit);
+    EXPECT_EQ(opened->GetFrameHeight(), limit);
+}
+
+// However long a description, the frame below it stays where a file holds it.
+TEST_F(FactoryWindowTest, AFrameBelowADescriptionTallerThanAFileHoldsIsSavedAndOpens)
+{
+    // Lines as tall as a window, so that a few of them reach the limit.
+    QPlainTextEdit* memo = window->View()->DescriptionMemo();
+    QFont font = memo->font();
+    font.setPixelSize(4000);
+    memo->setFont(font);
+    const int fontHeight = QFontInfo(memo->font()).pixelSize();
+    ASSERT_GT(fontHeight, 1000);
+    std::string description;
+    for (int line = 0; line <= TUnitSountory::CoordinateLimit / (fontHeight + 2); ++line)
+        description += "Line\n";
+    factory->Description = description;
+    window->Invalidate();
+    QApplication::processEvents();
+    EXPECT_LE(factory->GetFrameRect().Top, TUnitSountory::CoordinateLimit);
+    TempFolder folder;
+    const std::string file = folder.File("described.qbf");
+    factory->SetFileName(file);
+    ASSERT_TRUE(SaveUnitSountory(form, *factory));
+    TUnitSountory* opened = OpenFactoryFile(form, file);
+    ASSERT_NE(opened, nullptr) << (messages.Count() ? messages.Last().text : "");
+    EXPECT_EQ(opened->GetFrameHeight(), factory->GetFrameHeight());
 }
 
 TEST_F(FactoryWindowTest, ThePaintingShowsFrameNodesAndPictures)
