@@ -53,6 +53,21 @@ struct FactoryWindowTest : ::testing::Test {
 
     QWidget* Viewport() const { return window->View()->viewport(); }
 
+    // The factory saved into the folder and opened again; null with a failure when it does not open.
+    TUnitSountory* SavedAndOpened(const TempFolder& folder, const char* name)
+    {
+        const std::string file = folder.File(name);
+        factory->SetFileName(file);
+        if (!SaveUnitSountory(form, *factory)) {
+            ADD_FAILURE() << "not saved";
+            return nullptr;
+        }
+        TUnitSountory* opened = OpenFactoryFile(form, file);
+        if (!opened)
+            ADD_FAILURE() << (messages.Count() ? messages.Last().text : "");
+        return opened;
+    }
+
     void Send(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
         QMouseEvent event(type, QPointF(p), QPointF(Viewport()->mapToGlobal(p)), button, buttons, Qt::NoModifier);
@@ -229,11 +244,8 @@ TEST_F(FactoryWindowTest, PushedNodesAndDraggedEdgesStopWhereTheFrameReachesTheL
     EXPECT_GE(factory->GetFrameRect().Left, -limit);
     EXPECT_GE(factory->GetFrameRect().Top, -limit);
     TempFolder folder;
-    const std::string file = folder.File("limit.qbf");
-    factory->SetFileName(file);
-    ASSERT_TRUE(SaveUnitSountory(form, *factory));
-    TUnitSountory* opened = OpenFactoryFile(form, file);
-    ASSERT_NE(opened, nullptr) << (messages.Count() ? messages.Last().text : "");
+    TUnitSountory* opened = SavedAndOpened(folder, "limit.qbf");
+    ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetFrameWidth(), limit);
     EXPECT_EQ(opened->GetFrameHeight(), limit);
 }
@@ -256,11 +268,8 @@ TEST_F(FactoryWindowTest, AFrameBelowADescriptionTallerThanAFileHoldsIsSavedAndO
     QApplication::processEvents();
     EXPECT_LE(factory->GetFrameRect().Top, TUnitSountory::CoordinateLimit);
     TempFolder folder;
-    const std::string file = folder.File("described.qbf");
-    factory->SetFileName(file);
-    ASSERT_TRUE(SaveUnitSountory(form, *factory));
-    TUnitSountory* opened = OpenFactoryFile(form, file);
-    ASSERT_NE(opened, nullptr) << (messages.Count() ? messages.Last().text : "");
+    TUnitSountory* opened = SavedAndOpened(folder, "described.qbf");
+    ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetFrameHeight(), factory->GetFrameHeight());
 }
 
