@@ -21,6 +21,15 @@
 //   its frame filling the work area);
 // - unasked: the program asks for no place or size (it leaves the window's
 //   size hints, which it writes with each such request, untouched).
+// A window manager that frames a window moves the client inside its frame
+// window on its own, in steps of its own: fluxbox maps the frame with the
+// client a row above the place it then moves it to, the frame standing still,
+// and a busy fluxbox leaves it so for tens of milliseconds (a bare Xlib
+// window that asks for nothing after its map goes through the same). No
+// program can ask for that step (it moves its window, the frame with it), and
+// the frame a user sees stands where it stays: a look after which the client
+// only moved inside its frame window, which stood still at the same place and
+// size, is taken as the look after it, and says so.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -107,7 +116,17 @@ struct Seen {
     bool halfMaximised = false;
     bool framed = false;
     Rect client, frame;
-    bool operator==(const Seen&) const = default;
+    // The window the window manager put the client into, a child of the root
+    // (the client itself when it put it into none), with its border.
+    Window outer = None;
+    Rect outerRect;
+    // What is shown: the frame window counts only for SeatedBy.
+    bool operator==(const Seen& other) const
+    {
+        return viewable == other.viewable && maximisedState == other.maximisedState &&
+               halfMaximised == other.halfMaximised && framed == other.framed && client == other.client &&
+               frame == other.frame;
+    }
     std::string Text() const
     {
         if (!viewable)
@@ -118,7 +137,33 @@ struct Seen {
         return std::string(state) + ", client " + client.Text() +
                (framed ? ", frame " + frame.Text() : ", no frame margins");
     }
+    // The next look differs from this one only by the window manager's moving
+    // the client inside its frame window, which stood still.
+    bool SeatedBy(const Seen& next) const
+    {
+        return viewable && next.viewable && outer != None && next.outer == outer && next.outerRect == outerRect &&
+               next.client.width == client.width && next.client.height == client.height &&
+               (next.client.left != client.left || next.client.top != client.top) &&
+               next.maximisedState == maximisedState && next.halfMaximised == halfMaximised;
+    }
 };
+
+// The child of the root that holds the window: its frame window, or itself.
+Window Outer(Display* display, Window window)
+{
+    for (int depth = 0; depth < 16; ++depth) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return None;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            return window;
+        window = parent;
+    }
+    return None;
+}
 
 Seen Look(Display* display, Window window, const Atoms& atoms)
 {
@@ -144,6 +189,13 @@ Seen Look(Display* display, Window window, const Atoms& atoms)
     if (seen.framed)
         seen.frame = {x - extents[0], y - extents[2], attributes.width + extents[0] + extents[1],
                       attributes.height + extents[2] + extents[3]};
+    XWindowAttributes outer;
+    seen.outer = Outer(display, window);
+    if (seen.outer != None && XGetWindowAttributes(display, seen.outer, &outer))
+        seen.outerRect = {outer.x, outer.y, outer.width + 2L * outer.border_width,
+                          outer.height + 2L * outer.border_width};
+    else
+        seen.outer = None;
     return seen;
 }
 
@@ -305,16 +357,22 @@ int main(int argc, char** argv)
 
     // Looked at on every change the X server reports, until told to stop.
     const Atom hints = XA_WM_NORMAL_HINTS;
-    bool right = true, gone = false;
-    int asked = 0;
+    bool gone = false;
+    // Every change seen, and every request for a place or size, in order:
+    // judged once the watch ends, when the look after each is known.
+    struct Step {
+        long ms;
+        bool asked;
+        Seen seen;
+    };
+    std::vector<Step> steps;
     Seen last;
     const auto look = [&] {
         const Seen seen = Look(display, window, atoms);
         if (seen == last)
             return;
         last = seen;
-        right = right && AsWanted(seen, wanted, area);
-        said += (said.empty() ? "" : "; ") + std::to_string(Since(start)) + " ms: " + seen.Text();
+        steps.push_back({Since(start), false, seen});
     };
     look();
     for (bool watching = true; watching && !gone;) {
@@ -329,15 +387,32 @@ int main(int argc, char** argv)
             if (event.type == DestroyNotify && event.xdestroywindow.window == window)
                 gone = true;
             else if (event.type == PropertyNotify && event.xproperty.window == window &&
-                     event.xproperty.atom == hints && wanted.kind == Wanted::Unasked) {
-                ++asked;
-                said += "; " + std::to_string(Since(start)) + " ms: the program asked for a place or size";
-            }
+                     event.xproperty.atom == hints && wanted.kind == Wanted::Unasked)
+                steps.push_back({Since(start), true, {}});
         }
         if (!gone)
             look();
     }
-    right = right && asked == 0;
+    bool right = true;
+    for (size_t n = 0; n < steps.size(); ++n) {
+        const Step& step = steps[n];
+        said += (said.empty() ? "" : "; ") + std::to_string(step.ms) + " ms: ";
+        if (step.asked) {
+            right = false;
+            said += "the program asked for a place or size";
+            continue;
+        }
+        said += step.seen.Text();
+        size_t next = n + 1;
+        while (next < steps.size() && steps[next].asked)
+            ++next;
+        if (next < steps.size() && step.seen.SeatedBy(steps[next].seen)) {
+            said += " (then moved inside its frame window by the window manager alone, the frame standing at " +
+                    step.seen.outerRect.Text() + ": taken as seated)";
+            continue;
+        }
+        right = right && AsWanted(step.seen, wanted, area);
+    }
     std::printf("%s: %s\n", right ? "as wanted" : "not as wanted", said.c_str());
     return right ? 0 : 1;
 }

@@ -12,6 +12,10 @@ namespace {
 // the window takes it, it is moved over, once where it means nothing (no
 // button, no move, no resize), which clears what it kept, and once where the
 // press lands, so that it knows the button, the move or the resize there.
+// A window that kept a move or a resize clears it at the next move and marks
+// a button only at the one after: the first is needed where the pointer has
+// not moved onto the window since, as when Window > Tile brings the window
+// under a resting pointer.
 class TTitleBarButtonFirstClick : public QObject {
 public:
     explicit TTitleBarButtonFirstClick(QMdiArea& area) : QObject(&area), Area(area)

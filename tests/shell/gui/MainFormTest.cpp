@@ -677,10 +677,11 @@ TEST_F(MainFormTest, ADoubleClickOnAMinimisedBarRestoresItWhateverKindWasActive)
 // One click on a title-bar button of an inactive window acts, wherever the
 // pointer went before: across that window's title or its edge, then away
 // from it, and straight onto the button, as a user goes back to a window
-// after looking at it. The window is a factory, a wave active: the press on
-// a minimised factory's bar activates it, and its kind's tool bars move the
-// bar from under the pointer before the release. The pointer moves as the
-// window system's does.
+// after looking at it; or across its title and away, then left resting
+// while Window > Tile Horizontally (F4) brings the button under it. The
+// window is a factory, a wave active: the press on a minimised factory's bar
+// activates it, and its kind's tool bars move the bar from under the pointer
+// before the release. The pointer moves as the window system's does.
 TEST_F(MainFormTest, ATitleBarButtonActsAtTheFirstClickWhereverThePointerCameFrom)
 {
     enum class Start { Normal, Minimised };
@@ -697,7 +698,7 @@ TEST_F(MainFormTest, ATitleBarButtonActsAtTheFirstClickWhereverThePointerCameFro
         {"restore on a minimised bar", Start::Minimised, QStyle::SC_TitleBarNormalButton, Effect::Normal},
         {"close on a minimised bar", Start::Minimised, QStyle::SC_TitleBarCloseButton, Effect::Closed},
     };
-    enum class Route { Straight, AcrossTheTitle, AcrossTheEdge };
+    enum class Route { Straight, AcrossTheTitle, AcrossTheEdge, TiledUnder };
     const struct {
         const char* what;
         Route route;
@@ -705,13 +706,14 @@ TEST_F(MainFormTest, ATitleBarButtonActsAtTheFirstClickWhereverThePointerCameFro
         {"straight from the empty area", Route::Straight},
         {"across its title, then away", Route::AcrossTheTitle},
         {"across its left edge, then away", Route::AcrossTheEdge},
+        {"across its title, then away, resting while the windows are tiled", Route::TiledUnder},
     };
     QWindow* main = form.windowHandle();
     QMdiArea* area = form.MdiArea();
     for (const auto& b : buttons) {
         for (const auto& r : routes) {
-            // A minimised bar has no edge to resize by.
-            if (b.start == Start::Minimised && r.route == Route::AcrossTheEdge)
+            // A minimised bar has no edge to resize by, and tiling leaves it where it is.
+            if (b.start == Start::Minimised && (r.route == Route::AcrossTheEdge || r.route == Route::TiledUnder))
                 continue;
             SCOPED_TRACE(std::string(b.what) + ", the pointer " + r.what);
             QPointer<TStandInWindow> target = Open(documentKindFactory, "Target");
@@ -725,16 +727,31 @@ TEST_F(MainFormTest, ATitleBarButtonActsAtTheFirstClickWhereverThePointerCameFro
             const auto onMain = [&](const QWidget& widget, QPoint at) {
                 return main->mapFromGlobal(widget.mapToGlobal(at));
             };
-            const QPoint away = onMain(*area->viewport(), QPoint(area->viewport()->width() - 20, 40));
+            QPoint away = onMain(*area->viewport(), QPoint(area->viewport()->width() - 20, 40));
+            if (r.route == Route::TiledUnder) {
+                // Rested where tiling puts the button; the windows put back.
+                form.Execute(A::WindowTileHorizontal);
+                QApplication::processEvents();
+                away = onMain(*target, TitleBarPart(*target, b.button));
+                target->setGeometry(10, 10, 300, 200);
+                active->setGeometry(340, 10, 300, 200);
+                QApplication::processEvents();
+            }
             ASSERT_EQ(form.childAt(away), area->viewport()) << "the empty area is not empty";
             QTest::mouseMove(main, away);
-            if (r.route == Route::AcrossTheTitle)
+            if (r.route == Route::AcrossTheTitle || r.route == Route::TiledUnder)
                 QTest::mouseMove(main, onMain(*target, TitleBarPart(*target, QStyle::SC_TitleBarLabel)));
             if (r.route == Route::AcrossTheEdge)
                 QTest::mouseMove(main, onMain(*target, QPoint(1, target->height() / 2)));
             QTest::mouseMove(main, away);
+            if (r.route == Route::TiledUnder) {
+                form.Execute(A::WindowTileHorizontal);
+                QApplication::processEvents();
+            } else {
+                QTest::mouseMove(main, onMain(*target, TitleBarPart(*target, b.button)));
+            }
             const QPoint button = onMain(*target, TitleBarPart(*target, b.button));
-            QTest::mouseMove(main, button);
+            ASSERT_TRUE(r.route != Route::TiledUnder || button == away) << "tiling put the button elsewhere";
             QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, button);
             QApplication::processEvents();
             switch (b.effect) {
