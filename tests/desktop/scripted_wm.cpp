@@ -1,8 +1,9 @@
 // A window manager of the tests' own, which does every time what real ones
-// do only now and then. It draws no frame: it says the frame's margins in
-// _NET_FRAME_EXTENTS, as EWMH window managers do (Qt reads them there), and
-// its work area leaves a panel of 30 pixels at the top of the screen. A
-// window's client area stands where the window asked for it.
+// do only now and then. It draws no frame (the frame windows of two titles
+// below stay empty): it says the frame's margins in _NET_FRAME_EXTENTS, as
+// EWMH window managers do (Qt reads them there), and its work area leaves a
+// panel of 30 pixels at the top of the screen. A window's client area stands
+// where the window asked for it.
 //
 // The window's title, when it is shown, says what is done with it:
 // - "Frame given late": shown without margins; they are given once the
@@ -14,7 +15,19 @@
 //   when it asked to be shown, and is told so;
 // - "Margins stated before the map": its margins stated as soon as it asks
 //   for them before the map, as xfwm4 and openbox do; then as any other;
+// - "Seated late": put into a frame window of its own that stands where its
+//   margins say, but with the client a row above its seat inside it; mapped
+//   so. Only once told that the window was seen mapped does it seat the
+//   client, the frame window standing still: what a busy fluxbox does tens of
+//   milliseconds after the map;
+// - "Frame moved late": as "Seated late", but it is the frame window that
+//   first stands a row above its place, the client seated inside it, and is
+//   moved there once told: a frame a user sees jump;
 // - any other: shown with margins at once.
+// It is told that a window was seen mapped by a client message to the root
+// about the window, of the type _SCRIPTED_WM_SEEN_MAPPED: the tests send it
+// once they have looked at the window, so that they are sure to see the
+// window before the late step.
 // It lists the request for a frame's margins before the map
 // (_NET_REQUEST_FRAME_EXTENTS) but answers it for no other window, as some
 // window managers do. Every other request of a window is granted, and the
@@ -39,13 +52,17 @@ constexpr Margins Given{4, 6, 21, 5};
 constexpr Margins Changed{7, 3, 26, 8};
 constexpr int PanelHeight = 30;
 
-enum class Script { Plain, FrameGivenLate, FrameChanged, Busy };
+enum class Script { Plain, FrameGivenLate, FrameChanged, Busy, SeatedLate, FrameMovedLate };
 
 struct Managed {
     Script script = Script::Plain;
     bool mapped = false;
     // The script's step after the window's first request once shown, done.
     bool stepped = false;
+    // The frame window the window was put into, if any, and where the
+    // window's outer corner stands on the screen once seated.
+    Window frame = None;
+    int left = 0, top = 0;
 };
 
 Display* display;
@@ -91,6 +108,10 @@ Script ScriptOf(const std::string& title)
         return Script::FrameChanged;
     if (title == "Busy")
         return Script::Busy;
+    if (title == "Seated late")
+        return Script::SeatedLate;
+    if (title == "Frame moved late")
+        return Script::FrameMovedLate;
     return Script::Plain;
 }
 
@@ -101,20 +122,16 @@ void SetMargins(Window window, const Margins& margins)
                     reinterpret_cast<const unsigned char*>(extents), 4);
 }
 
-// The request for the margins before the map, answered for the window whose
-// title asks for that.
-void OnClientMessage(const XClientMessageEvent& message)
-{
-    if (message.message_type == Intern("_NET_REQUEST_FRAME_EXTENTS") &&
-        Title(message.window) == "Margins stated before the map")
-        SetMargins(message.window, Given);
-}
-
-void Map(Window window, Managed& managed)
+void SetNormalState(Window window)
 {
     const long state[] = {NormalState, None};
     XChangeProperty(display, window, Intern("WM_STATE"), Intern("WM_STATE"), 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(state), 2);
+}
+
+void Map(Window window, Managed& managed)
+{
+    SetNormalState(window);
     XMapWindow(display, window);
     managed.mapped = true;
 }
@@ -124,14 +141,18 @@ void Map(Window window, Managed& managed)
 void Report(Window window)
 {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes))
+    int x = 0, y = 0;
+    Window child = None;
+    if (!XGetWindowAttributes(display, window, &attributes) ||
+        !XTranslateCoordinates(display, window, root, -attributes.border_width, -attributes.border_width, &x, &y,
+                               &child))
         return;
     XEvent event{};
     event.xconfigure.type = ConfigureNotify;
     event.xconfigure.event = window;
     event.xconfigure.window = window;
-    event.xconfigure.x = attributes.x;
-    event.xconfigure.y = attributes.y;
+    event.xconfigure.x = x;
+    event.xconfigure.y = y;
     event.xconfigure.width = attributes.width;
     event.xconfigure.height = attributes.height;
     event.xconfigure.border_width = attributes.border_width;
@@ -140,9 +161,114 @@ void Report(Window window)
     XSendEvent(display, window, False, StructureNotifyMask, &event);
 }
 
+// The width or height of a frame window that holds a window of that size and
+// border with these margins.
+unsigned Across(int size, int border, long before, long after)
+{
+    return static_cast<unsigned>(size + 2 * border + before + after);
+}
+
+// Puts the window into a frame window of its own that holds it with its
+// margins, where the window stands now; a row off, as its script says; and
+// shows both.
+void Frame(Window window, Managed& managed)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return;
+    managed.left = attributes.x;
+    managed.top = attributes.y;
+    const int clientOff = managed.script == Script::SeatedLate ? 1 : 0;
+    const int frameOff = managed.script == Script::FrameMovedLate ? 1 : 0;
+    const int border = attributes.border_width;
+    const int frameLeft = managed.left - static_cast<int>(Given.left);
+    const int frameTop = managed.top - static_cast<int>(Given.top) - frameOff;
+    managed.frame = XCreateSimpleWindow(display, root, frameLeft, frameTop,
+                                        Across(attributes.width, border, Given.left, Given.right),
+                                        Across(attributes.height, border, Given.top, Given.bottom), 0, 0, 0);
+    // The window's own requests come here from now on, as they do to the root.
+    XSelectInput(display, managed.frame, SubstructureRedirectMask | SubstructureNotifyMask);
+    XAddToSaveSet(display, window);
+    XReparentWindow(display, window, managed.frame, static_cast<int>(Given.left),
+                    static_cast<int>(Given.top) - clientOff);
+    SetMargins(window, Given);
+    XMapWindow(display, window);
+    XMapWindow(display, managed.frame);
+    SetNormalState(window);
+    managed.mapped = true;
+}
+
+// Takes a framed window's frame window to its place and the window to its
+// seat inside it, moving only what stands elsewhere, and tells the window.
+void Seat(Window window, const Managed& managed)
+{
+    XWindowAttributes client, frame;
+    if (!XGetWindowAttributes(display, window, &client) || !XGetWindowAttributes(display, managed.frame, &frame))
+        return;
+    const int frameLeft = managed.left - static_cast<int>(Given.left);
+    const int frameTop = managed.top - static_cast<int>(Given.top);
+    if (frame.x != frameLeft || frame.y != frameTop)
+        XMoveWindow(display, managed.frame, frameLeft, frameTop);
+    if (client.x != Given.left || client.y != Given.top)
+        XMoveWindow(display, window, static_cast<int>(Given.left), static_cast<int>(Given.top));
+    Report(window);
+}
+
+// A framed window's request for a place, a size or a border: granted, the
+// place in the root's coordinates; its frame window holds it with its
+// margins, and it is seated.
+void ConfigureFramed(const XConfigureRequestEvent& request, Managed& managed)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, request.window, &attributes))
+        return;
+    if (request.value_mask & CWX)
+        managed.left = request.x;
+    if (request.value_mask & CWY)
+        managed.top = request.y;
+    const int width = request.value_mask & CWWidth ? request.width : attributes.width;
+    const int height = request.value_mask & CWHeight ? request.height : attributes.height;
+    const int border = request.value_mask & CWBorderWidth ? request.border_width : attributes.border_width;
+    XWindowChanges changes{};
+    changes.width = width;
+    changes.height = height;
+    changes.border_width = border;
+    XConfigureWindow(display, request.window, CWWidth | CWHeight | CWBorderWidth, &changes);
+    XResizeWindow(display, managed.frame, Across(width, border, Given.left, Given.right),
+                  Across(height, border, Given.top, Given.bottom));
+    if ((request.value_mask & CWStackMode) && !(request.value_mask & CWSibling)) {
+        changes.stack_mode = request.detail;
+        XConfigureWindow(display, managed.frame, CWStackMode, &changes);
+    }
+    Seat(request.window, managed);
+}
+
+// The request for the margins before the map, answered for the window whose
+// title asks for that; and word that a window was seen mapped, which a framed
+// one waits for to be seated.
+void OnClientMessage(const XClientMessageEvent& message)
+{
+    if (message.message_type == Intern("_NET_REQUEST_FRAME_EXTENTS") &&
+        Title(message.window) == "Margins stated before the map")
+        SetMargins(message.window, Given);
+    if (message.message_type == Intern("_SCRIPTED_WM_SEEN_MAPPED")) {
+        const auto found = windows.find(message.window);
+        if (found != windows.end() && found->second.frame != None && found->second.mapped)
+            Seat(message.window, found->second);
+    }
+}
+
 void OnMapRequest(const XMapRequestEvent& request)
 {
     Managed& managed = windows[request.window];
+    if (managed.frame != None) {
+        // Shown again, in the frame window it has.
+        XMapWindow(display, request.window);
+        XMapWindow(display, managed.frame);
+        SetNormalState(request.window);
+        managed.mapped = true;
+        return;
+    }
     managed = Managed{ScriptOf(Title(request.window))};
     switch (managed.script) {
     case Script::FrameGivenLate:
@@ -150,6 +276,10 @@ void OnMapRequest(const XMapRequestEvent& request)
         break;
     case Script::Busy:
         // Shown once it asks for another size.
+        break;
+    case Script::SeatedLate:
+    case Script::FrameMovedLate:
+        Frame(request.window, managed);
         break;
     case Script::FrameChanged:
     case Script::Plain:
@@ -180,6 +310,10 @@ bool ShownBusy(const XConfigureRequestEvent& request, Managed& managed)
 void OnConfigureRequest(const XConfigureRequestEvent& request)
 {
     const auto found = windows.find(request.window);
+    if (found != windows.end() && found->second.frame != None) {
+        ConfigureFramed(request, found->second);
+        return;
+    }
     if (found != windows.end() && ShownBusy(request, found->second))
         return;
     XWindowChanges changes{};
@@ -256,11 +390,19 @@ int main()
             OnClientMessage(event.xclient);
             break;
         case UnmapNotify:
-            if (const auto found = windows.find(event.xunmap.window); found != windows.end())
+            if (const auto found = windows.find(event.xunmap.window); found != windows.end()) {
                 found->second.mapped = false;
+                // A framed window withdrawn takes its frame window with it.
+                if (found->second.frame != None)
+                    XUnmapWindow(display, found->second.frame);
+            }
             break;
         case DestroyNotify:
-            windows.erase(event.xdestroywindow.window);
+            if (const auto found = windows.find(event.xdestroywindow.window); found != windows.end()) {
+                if (found->second.frame != None)
+                    XDestroyWindow(display, found->second.frame);
+                windows.erase(found);
+            }
             break;
         default:
             break;

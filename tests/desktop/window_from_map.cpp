@@ -2,12 +2,14 @@
 // its first frame and every change after it, from the X server's events
 // alone. Started before the program, it says "ready" on its output once it
 // watches the screen; then it waits for the first window whose name begins
-// with the text given to be mapped (with --window, it follows that window,
-// mapped already, from now on), and follows it until SIGUSR1 or the window's
-// end. Then it says on its output what it saw and when, and whether the
-// window manager gave the window's frame margins before the map, and exits
-// 0 when everything seen was as wanted, 1 when not, 2 without a display or
-// with wrong arguments. What is wanted, from the first frame on:
+// with the text given to be mapped, and follows it until SIGUSR1 or the
+// window's end. With --window it follows that window, mapped already, from
+// now on: it says "ready" once it has looked at it, so that what a test does
+// after that is seen as a change from what was shown before. Then it says on
+// its output what it saw and when, and whether the window manager gave the
+// window's frame margins before the map, and exits 0 when everything seen was
+// as wanted, 1 when not, 2 without a display or with wrong arguments. What is
+// wanted, from the first frame on:
 // - maximised: both maximised states set, the frame covering the work area
 //   (the screen when there is none);
 // - normal [WIDTH HEIGHT]: neither maximised state set, wherever the window
@@ -305,8 +307,12 @@ int main(int argc, char** argv)
         XSelectInput(display, window, changes);
     }
     XSync(display, False);
-    std::printf("ready\n");
-    std::fflush(stdout);
+    const auto ready = [] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+    };
+    if (!mappedAlready)
+        ready();
 
     // When the window manager gave each window's frame margins before its map.
     std::map<Window, Clock::time_point> framed;
@@ -375,6 +381,8 @@ int main(int argc, char** argv)
         steps.push_back({Since(start), false, seen});
     };
     look();
+    if (mappedAlready)
+        ready();
     for (bool watching = true; watching && !gone;) {
         pollfd wait[2] = {{connection, POLLIN, 0}, {stopped, POLLIN, 0}};
         if (!XPending(display))
