@@ -81,8 +81,8 @@ void TLoopPartSymbol::Draw(TCanvas& canvas, int32_t x, int32_t& right, bool sele
         } else {
             Line(canvas, 3, x + w - 1, y0 - 19, x + w - 1, y0 + 19);
             Line(canvas, 1, x + w - 5, y0 - 20, x + w - 5, y0 + 20);
-            canvas.Ellipse({x + w - 12, y0 - 7, x + w - 7, y0 - 2});
-            canvas.Ellipse({x + w - 12, y0 + 3, x + w - 7, y0 + 8});
+            canvas.Ellipse({x + w - ClosingDotsFromRight, y0 - 7, x + w - 7, y0 - 2});
+            canvas.Ellipse({x + w - ClosingDotsFromRight, y0 + 3, x + w - 7, y0 + 8});
         }
         canvas.SetBrushColor(selected ? fg : bg);
         canvas.SetFont(CountFont(selected ? bg : fg));

@@ -269,8 +269,9 @@ private:
     void FillWindowList(QMenu* menu);
     // The window chosen from the window list: back from minimised, and active.
     void ShowFromWindowList(QMdiSubWindow* window);
-    // The document windows and dialogs whose fields are taken when left.
-    std::vector<TPendingEditHolder*> PendingEditHolders() const;
+    // The document windows and dialogs whose fields are taken when left that
+    // hold a value for the document (null: for any) not taken yet.
+    std::vector<TPendingEditHolder*> PendingEditHolders(const TFileUnit* unit) const;
 
     // Own fields, in the order they were always kept.
     TCommandStates states; // holds LastKind

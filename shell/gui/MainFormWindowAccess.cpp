@@ -22,33 +22,33 @@ bool TMainForm::SaveUnit(TFileUnit& unit)
     return files->SaveUnit(unit);
 }
 
-std::vector<TPendingEditHolder*> TMainForm::PendingEditHolders() const
+std::vector<TPendingEditHolder*> TMainForm::PendingEditHolders(const TFileUnit* unit) const
 {
     std::vector<TPendingEditHolder*> holders;
+    const auto add = [&](TPendingEditHolder* holder) {
+        if (const TFileUnit* pending = holder->PendingEditUnit(); pending && (!unit || pending == unit))
+            holders.push_back(holder);
+    };
     for (TRegisteredWindow* each : Registry().Walk())
         if (auto* holder = dynamic_cast<TPendingEditHolder*>(each))
-            holders.push_back(holder);
+            add(holder);
     if (TheModelessDialogs)
         for (TPendingEditHolder* dialog : TheModelessDialogs->PendingEditHolders())
-            holders.push_back(dialog);
+            add(dialog);
     return holders;
 }
 
 bool TMainForm::HasPendingEdit(const TFileUnit* unit) const
 {
-    for (const TPendingEditHolder* holder : PendingEditHolders())
-        if (const TFileUnit* pending = holder->PendingEditUnit(); pending && (!unit || pending == unit))
-            return true;
-    return false;
+    return !PendingEditHolders(unit).empty();
 }
 
 bool TMainForm::TakePendingEdits(const TFileUnit* unit)
 {
     // The first refusal is said and ends it: the user is back in that field.
-    for (TPendingEditHolder* holder : PendingEditHolders())
-        if (const TFileUnit* pending = holder->PendingEditUnit(); pending && (!unit || pending == unit))
-            if (!holder->TakePendingEdit())
-                return false;
+    for (TPendingEditHolder* holder : PendingEditHolders(unit))
+        if (!holder->TakePendingEdit())
+            return false;
     return true;
 }
 
