@@ -99,6 +99,38 @@ TEST(DialogFramePlacing, AClientAreaIsCutSoThatItsFrameFitsTheArea)
         EXPECT_EQ(ClientSizeInsideArea(area, c.client, c.frame, c.minimum), c.cut) << c.what;
 }
 
+// A maximised main window's title bar, 37 pixels high across a screen of
+// 1024 x 768 with a panel of 40 at the bottom: its buttons are the 111
+// pixels at its right end. A dialog that covers them goes down below the bar
+// when the area holds it there, else is cut to the room there when its least
+// height allows; it stays where neither does.
+TEST(DialogFramePlacing, ADialogKeepsOffTheButtonsOfItsOwnersTitleBar)
+{
+    const QRect area(0, 0, 1024, 728);
+    const QRect buttons = TitleBarButtons({0, 0, 1024, 728}, {0, 37, 0, 0});
+    EXPECT_EQ(buttons, QRect(1024 - 111, 0, 111, 37));
+    EXPECT_TRUE(TitleBarButtons({0, 0, 1024, 728}, {}).isEmpty()) << "no title bar known";
+    EXPECT_EQ(TitleBarButtons({0, 0, 80, 300}, {1, 37, 1, 1}), QRect(0, 0, 80, 37)) << "narrower than three buttons";
+    const struct {
+        const char* what;
+        QRect frame;
+        int least;
+        QRect placed;
+    } cases[] = {
+        {"below the bar already", {300, 37, 724, 600}, 200, {300, 37, 724, 600}},
+        {"beside the buttons", {300, 0, 600, 600}, 200, {300, 0, 600, 600}},
+        {"over them, room below", {300, 20, 724, 600}, 200, {300, 37, 724, 600}},
+        {"over them, as high as the room", {300, 0, 724, 691}, 200, {300, 37, 724, 691}},
+        {"over them, too high: cut", {300, 0, 724, 740}, 200, {300, 37, 724, 691}},
+        {"over them, cut to its least height", {300, 0, 724, 740}, 691, {300, 37, 724, 691}},
+        {"over them, its least height too high to go below", {300, 0, 724, 740}, 692, {300, 0, 724, 740}},
+        {"over them, a fixed height too high", {300, 0, 724, 700}, 700, {300, 0, 724, 700}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameOffTitleBarButtons(area, c.frame, buttons, c.least), c.placed) << c.what;
+    EXPECT_EQ(FrameOffTitleBarButtons(area, {300, 0, 724, 740}, {}, 200), QRect(300, 0, 724, 740)) << "no buttons";
+}
+
 TEST(DialogFramePlacing, AWindowNotFramedYetIsTakenToBeFramedLikeItsOwner)
 {
     EXPECT_EQ(DialogFrameSize(Client, Client, Frame), Framed);
@@ -267,6 +299,9 @@ TEST(DialogFramePlacing, AWindowLargerThanTheAreaIsCutToIt)
     QDialog dialog(&owner);
     ASSERT_TRUE(ShowFramed(owner, dialog));
     const QRect area = dialog.screen()->availableGeometry();
+    // The owner beside the area: the buttons of its title bar, which a dialog
+    // keeps off where it can, are out of the way.
+    owner.move(area.right() + 100, area.top());
     const QMargins frame = dialog.windowHandle()->frameMargins();
     const QSize room = area.size().shrunkBy(frame);
     const QSize twice = area.size() * 2;

@@ -41,6 +41,24 @@ QSize ClientSizeInsideArea(const QRect& area, const QSize& client, const QMargin
     return client.boundedTo(area.size().shrunkBy(frame)).expandedTo(minimum);
 }
 
+QRect TitleBarButtons(const QRect& frame, const QMargins& margins)
+{
+    if (margins.top() <= 0 || frame.isEmpty())
+        return {};
+    const int width = std::min(frame.width(), 3 * margins.top());
+    return {frame.left() + frame.width() - width, frame.top(), width, margins.top()};
+}
+
+QRect FrameOffTitleBarButtons(const QRect& area, const QRect& frame, const QRect& buttons, int leastHeight)
+{
+    if (buttons.isEmpty() || !frame.intersects(buttons))
+        return frame;
+    const int top = std::max(area.top(), buttons.top() + buttons.height());
+    const int room = area.top() + area.height() - top;
+    const QRect below(frame.left(), top, frame.width(), std::min(frame.height(), room));
+    return below.height() >= std::max(leastHeight, 1) ? below : frame;
+}
+
 QRect AreaUnderFrame(const std::vector<ScreenArea>& screens, const QRect& frame, const QRect& fallback)
 {
     QRect area = fallback;
@@ -110,6 +128,29 @@ QSize WindowSizeInBounds(const QWidget& dialog, const QSize& size)
     return size.boundedTo(dialog.maximumSize()).expandedTo(dialog.minimumSize());
 }
 
+namespace {
+
+// The owner's title-bar buttons, where the owner is shown and framed.
+QRect OwnersTitleBarButtons(const QWidget& window)
+{
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return {};
+    const QMargins margins = WindowFrameMargins(*owner);
+    return TitleBarButtons(owner->geometry().marginsAdded(margins), margins);
+}
+
+// The client area whose frame is kept off the owner's title-bar buttons.
+QRect ClientOffOwnersTitleBarButtons(const QWidget& window, const QRect& area, const QRect& client,
+                                     const QMargins& frame)
+{
+    const int least = window.minimumHeight() + frame.top() + frame.bottom();
+    return FrameOffTitleBarButtons(area, client.marginsAdded(frame), OwnersTitleBarButtons(window), least)
+        .marginsRemoved(frame);
+}
+
+} // namespace
+
 // Where the client area goes for the frame's corner the rule gives, the
 // dialog cut from the size wanted to the available area of the screen its
 // frame lands on, less the frame. Cut, it is placed by the rule again and
@@ -124,10 +165,12 @@ QRect ClientRectByCornerRule(const QWidget& dialog, const DialogCornerRule& rule
     const QRect area = AreaUnderFrame(ScreenAreas(), QRect(corner, framed), screenArea);
     const QSize fitted =
         WindowSizeInBounds(dialog, ClientSizeInsideArea(area, wanted, frame, dialog.minimumSize()));
-    if (fitted == wanted)
-        return QRect(corner + offset, fitted);
-    const QSize cut = fitted.grownBy(frame);
-    return QRect(FrameCornerInsideArea(area, rule(area, cut), cut) + offset, fitted);
+    QRect client(corner + offset, fitted);
+    if (fitted != wanted) {
+        const QSize cut = fitted.grownBy(frame);
+        client.moveTopLeft(FrameCornerInsideArea(area, rule(area, cut), cut) + offset);
+    }
+    return ClientOffOwnersTitleBarButtons(dialog, area, client, frame);
 }
 
 // Puts the client area at the rectangle in one request to the window system.
@@ -422,4 +465,11 @@ QPoint DialogFrameCorner(const QWidget& dialog)
         return waiting->WantedCorner();
     const QMargins frame = WindowFrameMargins(dialog);
     return dialog.geometry().topLeft() - QPoint(frame.left(), frame.top());
+}
+
+bool DialogFrameFitsScreen(const QWidget& dialog)
+{
+    const QRect frame = dialog.geometry().marginsAdded(WindowFrameGuess(dialog));
+    const QRect area = AreaUnderFrame(ScreenAreas(), frame, DialogFramePlacingArea(dialog));
+    return area.contains(frame) && !frame.intersects(OwnersTitleBarButtons(dialog));
 }
