@@ -140,6 +140,11 @@ bool MaximisesLargeWindowAtMap(const QWindow& window)
     return name == "Xfwm4" || name == "Mutter" || name == "GNOME Shell" || name == "KWin";
 }
 
+bool LaysOutTitleBarButtonsOnlyBySize(const QWindow& window)
+{
+    return WindowManagerName(window) == "KWin";
+}
+
 FrameExtentsRequest RequestFrameExtents(QWindow& window)
 {
 #if QT_CONFIG(xcb)

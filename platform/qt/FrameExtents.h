@@ -35,3 +35,10 @@ std::optional<QMargins> FrameExtents(const QWindow& window);
 // kwin_x11 one whose frame fills the available area in a direction, mutter
 // one covering most of it, where others map it as it is. Off X11, no.
 bool MaximisesLargeWindowAtMap(const QWindow& window);
+
+// Whether the window manager lays out the buttons of a window's title bar
+// only as it frames the window and as the window's size or maximised state
+// changes: kwin_x11 (5.27, Breeze). A button it shows later, as the maximise
+// button of a window that becomes resizable, is put after the buttons where
+// they stand, and pushes the close button off the title bar's end.
+bool LaysOutTitleBarButtonsOnlyBySize(const QWindow& window);
