@@ -558,6 +558,8 @@ TEST_F(ExecutionTest, OwnNumbersOutsideTheirInputsDomainAreRefusedWhenTheNodeRun
         {16, {{"Frequency", 0.01, VT::Time}, {"Volume Factor", 1}, {"Filter Count", 3, VT::Integer},
               {"Normalize Volume", 0, VT::Boolean}}, "Input \"Volume Factor\" must be less than 1."},
         {1, {{"Angle", 2, VT::BalanceAngle}}, "Input \"Angle\" is too high. (maximum: 1 or 100 %)"},
+        // No echo reaches nowhere, however far apart the echoes would be.
+        {21, {{"Time", 1e308, VT::Time}, {"Volume", 0.5}, {"Echo Count", 0.5, VT::Integer}}, ""},
         {43, {{"Operand 1", 1}, {"Operand 2", 0}}, "Input \"Operand 2\" must be not 0."},
         {59, {{"Base", 0.5}, {"X", 2}}, "Input \"Base\" must be more than 1."},
     };
@@ -685,6 +687,9 @@ TEST_F(LongestWaveTest, ResultsPastTheLongestWaveAreRefusedBeforeTheMemory)
               {"Linear", 1, VT::Boolean}, {"Exponential", 0, VT::Boolean}}, {}},
         {3, {{"Length", 1e9, VT::Time}, {"Position Roll Begin", 0}}, {}},
         {9, {{"Length Factor", 1e12}}, {}},
+        // One value made infinitely long is no number of values.
+        {9, {{"Length", 1e308, VT::Time}, {"Position Begin", 0, VT::WaveCount}, {"Position End", 1, VT::WaveCount}},
+         {}},
         {10, {{"Speed Factor", 1}, {"Length Factor", 1e12}, {"Start Position", 0}}, {}},
         {25, {{"Frequency Factor", 1}, {"Speed Factor", 1}, {"Length Factor", 1e12}, {"Start Position", 0},
               {"High Quality", 0, VT::Boolean}, {"Block Size", 0.01, VT::Time}}, {}},
