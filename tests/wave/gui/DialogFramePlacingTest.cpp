@@ -102,8 +102,9 @@ TEST(DialogFramePlacing, AClientAreaIsCutSoThatItsFrameFitsTheArea)
 // A maximised main window's title bar, 37 pixels high across a screen of
 // 1024 x 768 with a panel of 40 at the bottom: its buttons are the 111
 // pixels at its right end. A dialog that covers them goes down below the bar
-// when the area holds it there, else is cut to the room there when its least
-// height allows; it stays where neither does.
+// when the area holds it there, else left of them, whole; else it is cut to
+// the room below the bar when its least height allows; it stays where none
+// does.
 TEST(DialogFramePlacing, ADialogKeepsOffTheButtonsOfItsOwnersTitleBar)
 {
     const QRect area(0, 0, 1024, 728);
@@ -118,17 +119,17 @@ TEST(DialogFramePlacing, ADialogKeepsOffTheButtonsOfItsOwnersTitleBar)
         QRect placed;
     } cases[] = {
         {"below the bar already", {300, 37, 724, 600}, 200, {300, 37, 724, 600}},
-        {"beside the buttons", {300, 0, 600, 600}, 200, {300, 0, 600, 600}},
+        {"left of the buttons", {300, 0, 613, 600}, 200, {300, 0, 613, 600}},
         {"over them, room below", {300, 20, 724, 600}, 200, {300, 37, 724, 600}},
         {"over them, as high as the room", {300, 0, 724, 691}, 200, {300, 37, 724, 691}},
-        {"over them, too high: cut", {300, 0, 724, 740}, 200, {300, 37, 724, 691}},
-        {"over them, cut to its least height", {300, 0, 724, 740}, 691, {300, 37, 724, 691}},
-        {"over them, its least height too high to go below", {300, 0, 724, 740}, 692, {300, 0, 724, 740}},
-        {"over them, a fixed height too high", {300, 0, 724, 700}, 700, {300, 0, 724, 700}},
+        {"over them, too high: left of them", {300, 0, 724, 728}, 200, {189, 0, 724, 728}},
+        {"over them, too high and wide: cut", {50, 0, 974, 728}, 200, {50, 37, 974, 691}},
+        {"cut to its least height", {50, 0, 974, 728}, 691, {50, 37, 974, 691}},
+        {"its least height too high to go below", {50, 0, 974, 728}, 692, {50, 0, 974, 728}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FrameOffTitleBarButtons(area, c.frame, buttons, c.least), c.placed) << c.what;
-    EXPECT_EQ(FrameOffTitleBarButtons(area, {300, 0, 724, 740}, {}, 200), QRect(300, 0, 724, 740)) << "no buttons";
+    EXPECT_EQ(FrameOffTitleBarButtons(area, {50, 0, 974, 728}, {}, 200), QRect(50, 0, 974, 728)) << "no buttons";
 }
 
 TEST(DialogFramePlacing, AWindowNotFramedYetIsTakenToBeFramedLikeItsOwner)

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -53,10 +54,17 @@ QRect FrameOffTitleBarButtons(const QRect& area, const QRect& frame, const QRect
 {
     if (buttons.isEmpty() || !frame.intersects(buttons))
         return frame;
+    // Below the bar, whole.
     const int top = std::max(area.top(), buttons.top() + buttons.height());
     const int room = area.top() + area.height() - top;
-    const QRect below(frame.left(), top, frame.width(), std::min(frame.height(), room));
-    return below.height() >= std::max(leastHeight, 1) ? below : frame;
+    if (frame.height() <= room)
+        return {frame.left(), top, frame.width(), frame.height()};
+    // Left of the buttons, whole.
+    const int left = buttons.left() - frame.width();
+    if (left >= area.left())
+        return {left, frame.top(), frame.width(), frame.height()};
+    // Below the bar, cut to the room there.
+    return room >= std::max(leastHeight, 1) ? QRect(frame.left(), top, frame.width(), room) : frame;
 }
 
 QRect AreaUnderFrame(const std::vector<ScreenArea>& screens, const QRect& frame, const QRect& fallback)
@@ -82,12 +90,19 @@ QPoint DialogCornerAtMainFormEdges(const QRect& area, const MainFormRect& main, 
 
 // ---------------------------------------------------------------- the steps
 
+QRect PlacingArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal ratio = screen.devicePixelRatio();
+    return ratio == std::floor(ratio) ? area : area.adjusted(1, 1, -1, -1);
+}
+
 namespace {
 
 QRect DialogFramePlacingArea(const QWidget& dialog)
 {
     const QScreen* screen = dialog.screen();
-    return screen ? screen->availableGeometry() : QRect();
+    return screen ? PlacingArea(*screen) : QRect();
 }
 
 } // namespace
@@ -118,7 +133,7 @@ std::vector<ScreenArea> ScreenAreas()
 {
     std::vector<ScreenArea> screens;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.push_back({screen->geometry(), screen->availableGeometry()});
+        screens.push_back({screen->geometry(), PlacingArea(*screen)});
     return screens;
 }
 
@@ -130,14 +145,19 @@ QSize WindowSizeInBounds(const QWidget& dialog, const QSize& size)
 
 namespace {
 
-// The owner's title-bar buttons, where the owner is shown and framed.
+// The owner's title-bar buttons, where the owner is shown and framed; a
+// pixel larger all round at a scale that is no whole number, where a frame
+// put beside them may be rounded onto them (PlacingArea).
 QRect OwnersTitleBarButtons(const QWidget& window)
 {
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (!owner || !owner->isVisible())
         return {};
     const QMargins margins = WindowFrameMargins(*owner);
-    return TitleBarButtons(owner->geometry().marginsAdded(margins), margins);
+    const QRect buttons = TitleBarButtons(owner->geometry().marginsAdded(margins), margins);
+    const QScreen* screen = owner->screen();
+    const bool whole = !screen || screen->devicePixelRatio() == std::floor(screen->devicePixelRatio());
+    return whole || buttons.isEmpty() ? buttons : buttons.adjusted(-1, -1, 1, 1);
 }
 
 // The client area whose frame is kept off the owner's title-bar buttons.
@@ -454,7 +474,7 @@ QPoint DialogFrameCornerOnScreen(const QWidget& dialog, const QPoint& corner, co
 {
     const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : &dialog;
     const QScreen* ownerScreen = owner->screen();
-    const QRect fallback = ownerScreen ? ownerScreen->availableGeometry() : QRect(corner, frame);
+    const QRect fallback = ownerScreen ? PlacingArea(*ownerScreen) : QRect(corner, frame);
     return FrameCornerInsideArea(AreaUnderFrame(ScreenAreas(), QRect(corner, frame), fallback), corner,
                                  frame);
 }

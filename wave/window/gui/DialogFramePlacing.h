@@ -45,8 +45,9 @@ QRect TitleBarButtons(const QRect& frame, const QMargins& margins);
 
 // A dialog's frame kept off the buttons of its owner's title bar: one that
 // covers them goes down to just below the bar where the area holds it there,
-// else is cut to the room there where its least height allows; it stays where
-// neither does.
+// else left of the buttons where the area holds it there, else it is cut to
+// the room below the bar where its least height allows; it stays where none
+// does.
 QRect FrameOffTitleBarButtons(const QRect& area, const QRect& frame, const QRect& buttons, int leastHeight);
 
 // A screen: all of it, and its available area.
