@@ -35,6 +35,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -910,6 +911,28 @@ TEST_F(Project, AWaveWindowFarLargerThanTheAreaCostsWhatTheAreaShows)
             CloseAll();
         }
     }
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
+}
+
+// A project opened after the area was scrolled to reach a window left of and
+// above its view opens its windows at their places: the area, left without a
+// window between the two, keeps nothing of that scroll.
+TEST_F(Project, WindowsOpenAtTheirPlacesAfterTheAreaWasScrolledToOneLeftAndAbove)
+{
+    WriteProject({{"Music", {-600, -400, 420, 260}, "Normal"}});
+    form.Projects().OpenProject(project);
+    QMdiArea& area = *form.MdiArea();
+    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_EQ(Showing(), (std::vector<Stored>{{"Music", {0, 0, 420, 260}, "Normal"}}));
+    form.Execute(A::ProjectClose);
+    CloseAll();
+
+    const std::vector<Stored> stored = {{"Wave", {60, 40, 420, 260}, "Normal"},
+                                        {"Factory", {100, 80, 400, 240}, "Normal"}};
+    WriteProject(stored);
+    form.Projects().OpenProject(project);
+    EXPECT_EQ(Showing(), stored);
     EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
 }
 
