@@ -42,7 +42,7 @@ TDlgSntSountoryProps::TDlgSntSountoryProps(QWidget* owner, TUnitSountory& factor
     setObjectName("DlgSntSountoryProps");
     setWindowTitle("Properties Factory");
     SetHelpContext(58);
-    // Taller than a small screen holds with a panel and a title bar.
+    // Taller than a screen 768 pixels high holds beside a panel and a title bar.
     QWidget* controls = ScrollingControls();
     auto* layout = new QVBoxLayout(controls);
     auto* top = new QWidget(controls);

@@ -5,9 +5,9 @@
 // 768 pixels high, a desktop panel and a title bar taken off). It is as large
 // as the controls need and never larger, so that the dialog keeps its size
 // where the screen holds it; its height may be cut down to a few rows of
-// them, and then they scroll. A control that gets the focus, by Tab, a click or the
-// program, is scrolled into view whole. The dialog's buttons stay outside it,
-// always in view.
+// them, and they then scroll. A control that gets the focus, by Tab, a click
+// or the program, is scrolled into view whole. The dialog's buttons stay
+// outside it, always in view.
 class TDialogScrollArea : public QScrollArea {
     Q_OBJECT
 public:
