@@ -5,6 +5,8 @@
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLStringElement.h"
 
+#include <algorithm>
+
 TSountoryNodeBuiltin::TSountoryNodeBuiltin(std::string name, uint8_t function, TUnitSountory& owner,
                                            const TCanvasRect& rect, bool createPins)
     : TSountoryNode(std::move(name), owner, rect), BuiltinAction(function)
@@ -82,6 +84,35 @@ void TSountoryNodeBuiltin::CreateBuiltinPins(int operandCount)
     }
     for (const TBuiltinPin& pin : row->Outputs)
         AddOutput(pin.Name, pin.Height, 1, pin.Kind, pin.Domain);
+}
+
+namespace {
+
+// "Operand " and a whole number from 1 on, as a chain numbers its operands.
+bool IsOperandName(const std::string& name)
+{
+    const std::string prefix = "Operand ";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name[prefix.size()] == '0')
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+bool TSountoryNodeBuiltin::FindFunctionPin(const std::string& name, bool input, ValueDomType& kind,
+                                           ValueDomain& domain) const
+{
+    const TBuiltinFunction* row = GetFunction();
+    if (!row)
+        return false;
+    for (const TBuiltinPin& pin : input ? row->Inputs : row->Outputs) {
+        if (pin.Name ? name == pin.Name : IsOperandName(name)) {
+            kind = pin.Kind;
+            domain = pin.Domain;
+            return true;
+        }
+    }
+    return false;
 }
 
 void TSountoryNodeBuiltin::ChangeBuiltinFunction(uint8_t function)
