@@ -252,6 +252,56 @@ TEST_F(FactoryRunTest, ANumberBoundToAnInputIsHeldToItsDomain)
     }
 }
 
+// What an output hands on is held to the output's domain, its own value as a
+// connected one, and an infinite number is refused there as at a node's
+// input: a caller that mixes at it, shifts by it or writes it as a sample
+// would make a wrong wave of it without a word.
+TEST_F(FactoryRunTest, WhatAnOutputHandsOnIsHeldToItsDomain)
+{
+    TScriptedNode& node = AddScripted(factory, "N");
+    TSountoryNodeOutput& computed = node.AddOutput("V", 0.5, 0, K::AllValue, D::AllValues);
+    double number = 0;
+    node.onExecute = [&](TScriptedNode&, StopFlag*, std::string&) {
+        computed.SetValue({number, ValueType::Factor});
+        return true;
+    };
+    using VT = ValueType;
+    const struct {
+        K kind;
+        D domain;
+        bool own; // else computed by the node
+        TSountoryValue value;
+        const char* message;
+    } cases[] = {
+        {K::Factor, D::ZeroInclOneIncl, true, {2, VT::Factor}, "Output \"O\" must be no more than 1."},
+        {K::Factor, D::ZeroInclOneIncl, true, {-0.5, VT::Factor}, "Output \"O\" must be positive."},
+        {K::Factor, D::ZeroInclOneIncl, true, {1, VT::Factor}, ""},
+        {K::Frequency, D::Positive, true, {0, VT::Time},
+         "Cannot convert Output \"O\" from type Time to type Frequency, because time is 0 s."},
+        {K::Frequency, D::Positive, true, {0.002, VT::Time}, ""},
+        {K::Factor, D::AllValues, false, {HUGE_VAL, VT::Factor}, "Output \"O\" is too large."},
+        {K::Factor, D::AllValues, false, {-HUGE_VAL, VT::Factor}, "Output \"O\" is too large."},
+        {K::Factor, D::AllValues, false, {1e308, VT::Factor}, ""},
+        {K::Factor, D::ZeroInclOneIncl, false, {2, VT::Factor},
+         "Output \"O\" with Value \"2\" does not fit in Domain \"[0,1]\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        TSountoryOutput& output = factory.CreateOutput("O", 0.5, 0, c.kind, c.domain);
+        if (c.own) {
+            output.SetOwnValue(c.value, EHNone);
+        } else {
+            number = c.value.Value;
+            output.SetSource(&computed);
+        }
+        EXPECT_EQ(factory.Run(error, &stop), *c.message == 0);
+        if (*c.message) {
+            EXPECT_EQ(error, c.message);
+        }
+        factory.DeleteOutput(&output);
+    }
+}
+
 TEST_F(FactoryRunTest, WaveWindowInputsAndNamedWaves)
 {
     for (const char* name : {"Wave", "Select Begin", "Select End", "Replace Begin", "Replace End"})
