@@ -27,6 +27,7 @@
 #include "shell/gui/MainFormSplitMerge.h"
 #include "shell/gui/ModelessDialogsQt.h"
 #include "shell/gui/workarounds/CloseButtonWhenSizeFreed.h"
+#include "shell/gui/workarounds/EmptyAreaScrolledBack.h"
 #include "shell/gui/workarounds/MinimisedBarClicks.h"
 #include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
 #include "wave/SinusTable.h"
@@ -124,6 +125,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     // work-around (shell/gui/workarounds) names what it answers.
     KeepClicksOnMinimisedBars(*mdiArea);
     KeepTitleBarButtonsAtFirstClick(*mdiArea);
+    // A window put at a place stands there, however the area was scrolled
+    // before its last window went.
+    ScrollEmptyAreaBack(*mdiArea);
     // Every dialog that grows or shrinks with what it shows stays on the screen.
     KeepDialogsOnScreen(*this);
     // Shown at a project's place at a size it cannot leave until mapped, the
