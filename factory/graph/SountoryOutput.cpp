@@ -38,9 +38,16 @@ std::string TSountoryOutput::RefuseNumberHandedOn() const
     TSountoryValue value;
     if (IsWave() || !GetCurrentValue(value))
         return "";
+    // A connected value met the domain on its way in. An own value is read
+    // here first at the standard outputs the caller uses, held to the domain
+    // the factory's kind gives them whatever a file says; one at an output
+    // whose domain the user chose, perhaps after giving the value, stays as
+    // stored files have it.
+    const TStandardItem* standard = FindStandardOutput(Factory->FactoryKind, Name);
+    if (!Source && !standard)
+        return "";
+    const ::ValueDomain domain = standard ? standard->Domain : ValueDomain;
     const std::string subject = "Output \"" + Name + "\"";
-    // A connected value met the domain on its way in; an own one is read here
-    // for the first time.
     if (!Source) {
         const std::string conversion = RefuseConversion(value, ValueDomType, subject);
         if (!conversion.empty())
@@ -49,7 +56,7 @@ std::string TSountoryOutput::RefuseNumberHandedOn() const
     // A wave position is counted on the wave made, not held to a domain; an
     // infinite number is refused all the same, as no caller can place it.
     return RefuseInputNumber(subject, ConvertTimeFrequency(value, ValueDomType).Value,
-                             ValueDomType == ::ValueDomType::WavePos ? ::ValueDomain::AllValues : ValueDomain);
+                             ValueDomType == ::ValueDomType::WavePos ? ::ValueDomain::AllValues : domain);
 }
 
 TSountoryValue TSountoryOutput::GetValueDo() const

@@ -12,8 +12,9 @@ public:
 
     TCanvasPoint GetConnectionPoint() const override;
     sntSountoryObject GetSntSountoryTargetKind() const override { return sntSountoryObjectOutput; }
-    // The arriving value checked as any target's; what the factory hands on,
-    // its own value as a connected one, is then held to the output's domain.
+    // The arriving value checked as any target's; then what the factory hands
+    // on is held to the output's domain, a standard output's own value as a
+    // connected one, and an infinite number is refused.
     bool PullValue(StopFlag* stop, std::string& error, bool& failed) override;
     // The source's value, or the own value; a wave position counted in
     // samples of the output "Result".

@@ -255,7 +255,10 @@ TEST_F(FactoryRunTest, ANumberBoundToAnInputIsHeldToItsDomain)
 // What an output hands on is held to the output's domain, its own value as a
 // connected one, and an infinite number is refused there as at a node's
 // input: a caller that mixes at it, shifts by it or writes it as a sample
-// would make a wrong wave of it without a word.
+// would make a wrong wave of it without a word. A standard output the caller
+// uses keeps the domain of the factory's kind, whatever a file edited by hand
+// says of it; an own value at an output whose domain the user chose, and may
+// have changed after giving the value, stays as stored files have it.
 TEST_F(FactoryRunTest, WhatAnOutputHandsOnIsHeldToItsDomain)
 {
     TScriptedNode& node = AddScripted(factory, "N");
@@ -266,28 +269,42 @@ TEST_F(FactoryRunTest, WhatAnOutputHandsOnIsHeldToItsDomain)
         return true;
     };
     using VT = ValueType;
+    const char* const inSample = "Position in Sample";
+    const char* const shift = "Horizontal Shift";
     const struct {
+        uint8_t factoryKind;
+        const char* name;
+        uint8_t fixed;
         K kind;
         D domain;
         bool own; // else computed by the node
         TSountoryValue value;
         const char* message;
     } cases[] = {
-        {K::Factor, D::ZeroInclOneIncl, true, {2, VT::Factor}, "Output \"O\" must be no more than 1."},
-        {K::Factor, D::ZeroInclOneIncl, true, {-0.5, VT::Factor}, "Output \"O\" must be positive."},
-        {K::Factor, D::ZeroInclOneIncl, true, {1, VT::Factor}, ""},
-        {K::Frequency, D::Positive, true, {0, VT::Time},
-         "Cannot convert Output \"O\" from type Time to type Frequency, because time is 0 s."},
-        {K::Frequency, D::Positive, true, {0.002, VT::Time}, ""},
-        {K::Factor, D::AllValues, false, {HUGE_VAL, VT::Factor}, "Output \"O\" is too large."},
-        {K::Factor, D::AllValues, false, {-HUGE_VAL, VT::Factor}, "Output \"O\" is too large."},
-        {K::Factor, D::AllValues, false, {1e308, VT::Factor}, ""},
-        {K::Factor, D::ZeroInclOneIncl, false, {2, VT::Factor},
+        {FactoryLoopMix, inSample, 1, K::Factor, D::ZeroInclOneIncl, true, {2, VT::Factor},
+         "Output \"Position in Sample\" must be no more than 1."},
+        {FactoryLoopMix, inSample, 1, K::Factor, D::ZeroInclOneIncl, true, {-0.5, VT::Factor},
+         "Output \"Position in Sample\" must be positive."},
+        {FactoryLoopMix, inSample, 1, K::Factor, D::ZeroInclOneIncl, true, {1, VT::Factor}, ""},
+        // As a file edited by hand may give it: not fixed, taking any number.
+        {FactoryLoopMix, inSample, 0, K::Factor, D::AllValues, true, {2, VT::Factor},
+         "Output \"Position in Sample\" must be no more than 1."},
+        {FactoryLoopMix, inSample, 0, K::Factor, D::AllValues, false, {-0.5, VT::Factor},
+         "Output \"Position in Sample\" must be positive."},
+        {FactoryNotePlayer, shift, 1, K::Time, D::AllValues, true, {0, VT::Frequency},
+         "Cannot convert Output \"Horizontal Shift\" from type Frequency to type Time, because frequency is 0 Hertz."},
+        {FactoryNotePlayer, shift, 1, K::Time, D::AllValues, true, {500, VT::Frequency}, ""},
+        {FactoryFree, "O", 0, K::Factor, D::ZeroInclOneIncl, true, {-0.5, VT::Factor}, ""},
+        {FactoryFree, "O", 0, K::Factor, D::AllValues, false, {HUGE_VAL, VT::Factor}, "Output \"O\" is too large."},
+        {FactoryFree, "O", 0, K::Factor, D::AllValues, false, {-HUGE_VAL, VT::Factor}, "Output \"O\" is too large."},
+        {FactoryFree, "O", 0, K::Factor, D::AllValues, false, {1e308, VT::Factor}, ""},
+        {FactoryFree, "O", 0, K::Factor, D::ZeroInclOneIncl, false, {2, VT::Factor},
          "Output \"O\" with Value \"2\" does not fit in Domain \"[0,1]\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        TSountoryOutput& output = factory.CreateOutput("O", 0.5, 0, c.kind, c.domain);
+        factory.FactoryKind = c.factoryKind;
+        TSountoryOutput& output = factory.CreateOutput(c.name, 0.5, c.fixed, c.kind, c.domain);
         if (c.own) {
             output.SetOwnValue(c.value, EHNone);
         } else {
