@@ -135,8 +135,6 @@ bool TSountoryNodeBuiltin::Run(StopFlag* stop, std::string& error)
 
 bool TSountoryNodeBuiltin::RunSwitch(StopFlag* stop, std::string& error)
 {
-    // Failures of a switch's pulls pass on without the node's prefix, as
-    // stored factories have always reported them.
     TSountoryNodeInput* condition = FindNodeInput("Switch", nullptr);
     TSountoryNodeInput* whenTrue = FindNodeInput("When True", nullptr);
     TSountoryNodeInput* whenFalse = FindNodeInput("When False", nullptr);
@@ -146,9 +144,16 @@ bool TSountoryNodeBuiltin::RunSwitch(StopFlag* stop, std::string& error)
             return false;
         }
     }
+    // A value refused at the switch's own input names the switch, as at any
+    // node; a failure from upstream already names the node where it arose.
     bool failed = false;
-    if (!condition->Pull(stop, error, failed))
+    auto refused = [&] {
+        if (failed)
+            error = "At Node \"" + Name + "\": " + error;
         return false;
+    };
+    if (!condition->Pull(stop, error, failed))
+        return refused();
     if (!condition->HasValue()) {
         error = "At Node \"" + Name + "\": Input \"Switch\" is mandatory.";
         return false;
@@ -160,7 +165,7 @@ bool TSountoryNodeBuiltin::RunSwitch(StopFlag* stop, std::string& error)
     // The branch not taken is not computed on this switch's behalf.
     unchosen->CancelDemand();
     if (!pulled)
-        return false;
+        return refused();
     for (const TSountoryNodeInput* pin : {condition, chosen}) {
         if (!CheckPositionReference(*pin, error)) {
             error = "At Node \"" + Name + "\": " + error;

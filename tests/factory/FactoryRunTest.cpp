@@ -562,12 +562,30 @@ TEST_F(FactoryRunTest, ASwitchPullsOnlyTheChosenInput)
     ASSERT_TRUE(factory.Run(error, &stop)) << error;
     EXPECT_EQ(whenTrue.executions, 1);
 
-    // Kept as stored factories report it: a switch's own pull failure has no prefix.
+    // A value refused at the switch's own input names the switch, as at any
+    // node: one of another type, or no number at all.
     TSountoryInput& wrong = factory.CreateInput("Wrong", 0.5, 0, K::Factor, D::AllValues);
-    condition.SetSource(&wrong);
-    EXPECT_FALSE(factory.Run(error, &stop));
-    EXPECT_EQ(error, "Node Input \"Switch\" with Valuetype \"Factor\" does not fit in Valuetype Domain \"Boolean\".");
-    EXPECT_EQ(sw.RunState, sntRunIdle);
+    TScriptedNode& none = AddScripted(factory, "None");
+    TSountoryNodeOutput& notANumber = none.AddOutput("V", 0.5, 0, K::AllValue, D::AllValues);
+    none.onExecute = [&](TScriptedNode&, StopFlag*, std::string&) {
+        notANumber.SetValue({std::nan(""), ValueType::Boolean});
+        return true;
+    };
+    const struct {
+        TSountoryInputSource* source;
+        const char* message;
+    } refusals[] = {
+        {&wrong, "At Node \"S\": Node Input \"Switch\" with Valuetype \"Factor\" does not fit in Valuetype Domain "
+                 "\"Boolean\"."},
+        {&notANumber, "At Node \"S\": Node Input \"Switch\" with Value \"***\" does not fit in Domain \"All Values\"."},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.message);
+        condition.SetSource(c.source);
+        EXPECT_FALSE(factory.Run(error, &stop));
+        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(sw.RunState, sntRunIdle);
+    }
 }
 
 // Decision: a wave position arriving through a connection is counted like an
