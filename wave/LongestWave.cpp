@@ -4,6 +4,7 @@
 #include "wave/ChannelThreads.h"
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +30,10 @@ bool FitsLongestWave(double values)
 bool CountOfValues(double values, int32_t& count)
 {
     count = 0;
+    // A NaN comes of an infinite length times none; taken as no values, it
+    // made a wave of one value where none could be reckoned.
+    if (std::isnan(values))
+        return false;
     if (!(values >= 1))
         return true;
     // Truncated, anything below one more than the longest is the longest or less.

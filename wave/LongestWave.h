@@ -18,8 +18,8 @@ void AllowLongestWave(int32_t values);
 bool FitsLongestWave(double values);
 
 // The values a count reckoned in floating point makes, truncated toward zero;
-// none for NaN or a count below zero. False when they would pass the longest
-// wave: such a count is refused, never cut down to one that fits.
+// none for a count below zero. False when they would pass the longest wave,
+// or the count is NaN: such a count is refused, never cut down to one that fits.
 bool CountOfValues(double values, int32_t& count);
 
 // What the user is told when a result would pass the longest wave: that, and

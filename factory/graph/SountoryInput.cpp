@@ -1,6 +1,7 @@
 #include "factory/graph/SountoryInput.h"
 
 #include "factory/document/UnitSountory.h"
+#include "factory/graph/InputNumberCheck.h"
 #include "factory/values/ValueTexts.h"
 
 TSountoryInput::TSountoryInput(std::string name, TUnitSountory* factory, double height, uint8_t fixed,
@@ -9,6 +10,19 @@ TSountoryInput::TSountoryInput(std::string name, TUnitSountory* factory, double 
       TSountoryInputOutput(std::move(name), factory, height, fixed, kind, domain, std::move(description),
                            sequence == -1 ? factory->GetMaxInputSequence() + 1 : sequence)
 {
+}
+
+bool TSountoryInput::CheckOffered(std::string& error) const
+{
+    if (IsWave())
+        return true;
+    // A wave position is counted on its wave, not held to a domain.
+    const ::ValueDomain domain = ValueDomType == ::ValueDomType::WavePos ? ::ValueDomain::AllValues : ValueDomain;
+    const std::string refused = RefuseInputNumber("Input \"" + Name + "\"", Value.Value, domain);
+    if (refused.empty())
+        return true;
+    error = "At Factory \"" + Factory->GetName() + "\": " + refused;
+    return false;
 }
 
 TCanvasPoint TSountoryInput::GetConnectionPoint() const

@@ -20,6 +20,10 @@ public:
     sntSountoryObject GetSntSountoryObject() const override { return sntSountoryObjectInput; }
     std::string GetHintText() const override;
 
+    // A number bound here (by a caller, a loop or the values dialog) that is
+    // no number or lies outside the input's domain is refused.
+    bool CheckOffered(std::string& error) const override;
+
     // A caller's wave: it wins over a wave name a values dialog left here.
     void SetSound(SoundPtr sound) override;
     // The wave of the window named by the values dialog, bound by the run.

@@ -42,6 +42,9 @@ public:
     virtual void Release() {}
     virtual void TakeOverSound() {}
     virtual bool RunOwnerNode(StopFlag* stop, std::string& error);
+    // Whether the value offered may be used: a factory input refuses one its
+    // own domain does not take, with the message naming it.
+    virtual bool CheckOffered(std::string& /*error*/) const { return true; }
 
     // The offered wave with its length and format; none clears them.
     virtual void SetSound(SoundPtr sound);

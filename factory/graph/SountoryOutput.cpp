@@ -72,3 +72,12 @@ TSountoryValue ConvertTimeFrequency(const TSountoryValue& value, ValueDomType ki
         return {1 / value.Value, ValueType::Time};
     return value;
 }
+
+std::string RefuseConversion(const TSountoryValue& value, ValueDomType kind, const std::string& target)
+{
+    if (value.Type == ValueType::Time && kind == ValueDomType::Frequency && value.Value == 0)
+        return "Cannot convert " + target + " from type Time to type Frequency, because time is 0 s.";
+    if (value.Type == ValueType::Frequency && kind == ValueDomType::Time && value.Value == 0)
+        return "Cannot convert " + target + " from type Frequency to type Time, because frequency is 0 Hertz.";
+    return "";
+}

@@ -34,3 +34,7 @@ public:
 
 // A Time value read where a Frequency is wanted becomes 1 / value, and the reverse.
 TSountoryValue ConvertTimeFrequency(const TSountoryValue& value, ValueDomType kind);
+// Why a value of 0 cannot be read so, naming the pin as target (such as
+// Node Input "Frequency"); empty when the value can be converted or needs no
+// conversion.
+std::string RefuseConversion(const TSountoryValue& value, ValueDomType kind, const std::string& target);

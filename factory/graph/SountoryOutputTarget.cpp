@@ -5,6 +5,7 @@
 #include "factory/graph/ConnectionRating.h"
 #include "factory/graph/SountoryAlgInputOutput.h"
 #include "factory/graph/SountoryInputSource.h"
+#include "factory/graph/SountoryOutput.h"
 #include "factory/values/ValueTexts.h"
 #include "foundation/values/unitFactor.h"
 #include "platform/MessageService.h"
@@ -142,11 +143,14 @@ bool TSountoryOutputTarget::PassValue(StopFlag* stop, std::string& error, bool& 
         failed = true;
         return false;
     }
+    // A value bound to a factory input is refused where it is used, as the
+    // input's own domain refuses it; the text names the factory and the input.
+    if (!Source->CheckOffered(error))
+        return false;
     const TSountoryValue v = Source->GetValue();
-    if (v.Type == ValueType::Time && kind == ValueDomType::Frequency && v.Value == 0)
-        error = "Cannot convert " + target + " from type Time to type Frequency, because time is 0 s.";
-    else if (v.Type == ValueType::Frequency && kind == ValueDomType::Time && v.Value == 0)
-        error = "Cannot convert " + target + " from type Frequency to type Time, because frequency is 0 Hertz.";
+    const std::string conversion = RefuseConversion(v, kind, target);
+    if (!conversion.empty())
+        error = conversion;
     else if (!v.IsTypeCompatible(kind))
         error = target + " with Valuetype \"" + ValueTypeNames[static_cast<int>(v.Type)]
               + "\" does not fit in Valuetype Domain \"" + ValueDomTypeNames[static_cast<int>(kind)] + "\".";

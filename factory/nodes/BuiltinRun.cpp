@@ -84,7 +84,8 @@ bool TBuiltinRun::Count(const char* name, int32_t& count)
 
 bool TBuiltinRun::RefuseWaveLongerThanTheLongest(double values)
 {
-    if (std::isnan(values) || FitsLongestWave(values))
+    // A NaN comes of an infinite length or count times none: past every wave.
+    if (FitsLongestWave(values))
         return false;
     Fail(LongerThanTheLongestWave());
     return true;

@@ -58,8 +58,7 @@ public:
     void SetMadeSound(const char* name, SoundPtr sound);
 
     // True, having failed with the message the wave commands give, when a wave
-    // of this many values would pass the longest wave; NaN, which the wave
-    // engine counts as no values, passes.
+    // of this many values would pass the longest wave, or the count is NaN.
     bool RefuseWaveLongerThanTheLongest(double values);
     // The same for the input wave with `made` values in place of its range.
     bool RefuseRangeLongerThanTheLongest(double made);

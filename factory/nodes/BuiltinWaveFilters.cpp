@@ -90,7 +90,8 @@ bool RunResNotchFilter(TBuiltinRun& run, FilterTableIndex first)
 // the range for a negative time, both ways with a time envelope.
 bool RefuseEchoesLongerThanTheLongest(TBuiltinRun& run, double time, int32_t count, bool timeEnvelope)
 {
-    const double reach = std::floor(std::fabs(time) + 1) * std::max(count, 0);
+    // No echo reaches nowhere, however far apart echoes would be.
+    const double reach = count > 0 ? std::floor(std::fabs(time) + 1) * count : 0.0;
     const double right = timeEnvelope || time > 0 ? std::max(run.End + reach - run.Values, 0.0) : 0.0;
     const double left = timeEnvelope || time < 0 ? std::max(reach - run.Begin, 0.0) : 0.0;
     return run.RefuseRangeLongerThanTheLongest(run.End - run.Begin + left + right);

@@ -3,6 +3,8 @@
 #include "platform/SampleConvert.h"
 #include "wave/LargestSampleFreq.h"
 
+#include <cmath>
+
 namespace {
 
 std::string InputNamed(const std::string& name)
@@ -28,6 +30,11 @@ bool SampleFreqFromInput(const std::string& name, double hz, int32_t& freq, std:
 
 bool CountFromInput(const std::string& name, double value, int32_t& count, std::string& error)
 {
+    // Truncated, a NaN would count as none.
+    if (std::isnan(value)) {
+        error = InputNamed(name) + " is not a number.";
+        return false;
+    }
     if (value >= static_cast<double>(INT32_MAX) + 1.0) {
         error = InputNamed(name) + " must be at most " + std::to_string(INT32_MAX) + ".";
         return false;

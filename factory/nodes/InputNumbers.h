@@ -11,7 +11,7 @@
 // have, which the .wav reader refuses in the same words.
 bool SampleFreqFromInput(const std::string& name, double hz, int32_t& freq, std::string& error);
 
-// A count of passes, echoes, steps, blocks or levels. One past the largest
-// int is refused; one below zero is passed on, for the function to take as it
+// A count of passes, echoes, steps, blocks or levels. One that is no number,
+// or one past the largest int, is refused; one below zero is passed on, for the function to take as it
 // takes any count below one.
 bool CountFromInput(const std::string& name, double value, int32_t& count, std::string& error);

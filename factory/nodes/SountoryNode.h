@@ -192,8 +192,12 @@ protected:
     // Pulls every input in order, then executes; the common run of all nodes
     // but the switches.
     bool RunNode(StopFlag* stop, std::string& error);
-    // Executes and finishes the run: state, redraw, prefix on failure.
-    bool ExecuteAndFinish(StopFlag* stop, std::string& error);
+    // Executes and finishes the run: state, redraw, prefix on failure. The
+    // numbers of the inputs used are checked first, as the computation's own.
+    bool ExecuteAndFinish(StopFlag* stop, std::string& error, const std::vector<const TSountoryNodeInput*>& used);
+    // Fails with the input's name when its number, as the computation reads
+    // it, is no number or lies outside the input's domain.
+    bool CheckInputNumber(const TSountoryNodeInput& pin, std::string& error) const;
     // Fails with the pin's name when a wave position has no wave to be
     // counted on (the node's input "Wave").
     virtual bool CheckPositionReferences(std::string& error) const;

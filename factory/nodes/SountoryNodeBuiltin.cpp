@@ -137,7 +137,7 @@ bool TSountoryNodeBuiltin::RunSwitch(StopFlag* stop, std::string& error)
             return false;
         }
     }
-    if (!ExecuteAndFinish(stop, error))
+    if (!ExecuteAndFinish(stop, error, {condition, chosen}))
         return false;
     condition->ReleaseSource();
     chosen->ReleaseSource();

@@ -1,4 +1,6 @@
 #include "factory/document/UnitSountory.h"
+#include "factory/graph/InputNumberCheck.h"
+#include "factory/graph/SountoryOutput.h"
 #include "factory/nodes/SountoryNode.h"
 
 #include <vector>
@@ -34,7 +36,10 @@ bool TSountoryNode::RunNode(StopFlag* stop, std::string& error)
         SetRunState(sntRunFailed);
         return false;
     }
-    if (!ExecuteAndFinish(stop, error))
+    std::vector<const TSountoryNodeInput*> used;
+    for (const auto& pin : InputPins)
+        used.push_back(pin.get());
+    if (!ExecuteAndFinish(stop, error, used))
         return false;
     for (const auto& pin : InputPins)
         pin->ReleaseSource();
@@ -42,16 +47,38 @@ bool TSountoryNode::RunNode(StopFlag* stop, std::string& error)
     return true;
 }
 
-bool TSountoryNode::ExecuteAndFinish(StopFlag* stop, std::string& error)
+bool TSountoryNode::ExecuteAndFinish(StopFlag* stop, std::string& error,
+                                     const std::vector<const TSountoryNodeInput*>& used)
 {
     SetRunState(sntRunRunning);
-    if (!Execute(stop, error)) {
+    bool numbersFit = true;
+    for (const TSountoryNodeInput* pin : used)
+        numbersFit = numbersFit && CheckInputNumber(*pin, error);
+    if (!numbersFit || !Execute(stop, error)) {
         SetRunState(sntRunFailed);
         error = "At Node \"" + Name + "\" of Factory \"" + Owner->GetName() + "\": " + error;
         return false;
     }
     SetRunState(sntRunDone);
     return true;
+}
+
+bool TSountoryNode::CheckInputNumber(const TSountoryNodeInput& pin, std::string& error) const
+{
+    if (pin.IsWave() || !pin.HasValue())
+        return true;
+    const std::string subject = "Input \"" + pin.Name + "\"";
+    // A connected value was refused on its way in when it cannot be converted;
+    // an own one is read here for the first time.
+    std::string refused = pin.GetHasOwnValue() ? RefuseConversion(pin.GetOwnValue(), pin.ValueDomType, subject) : "";
+    // A wave position is counted on its wave, not held to a domain.
+    if (refused.empty())
+        refused = RefuseInputNumber(subject, pin.GetValue().Value,
+                                    pin.ValueDomType == ValueDomType::WavePos ? ValueDomain::AllValues : pin.ValueDomain);
+    if (refused.empty())
+        return true;
+    error = std::move(refused);
+    return false;
 }
 
 bool TSountoryNode::CheckPositionReference(const TSountoryNodeInput& pin, std::string& error) const

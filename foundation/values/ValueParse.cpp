@@ -172,45 +172,59 @@ int SemitoneOf(char c)
     return -1;
 }
 
+// A domain's rule speaks of what it refuses: "Value" in a field, "Fase" for
+// a value typed in degrees, followed by the words of the rule.
+constexpr const char* ValueSubject = "Value";
+constexpr const char* FaseSubject = "Fase";
+
 struct DomainRule {
     ValueDomain domain;
     bool (*refused)(double x);
-    const char* message;
-    const char* degreeMessage; // the wording for a value typed in degrees, when it differs
-    // The wording for a value not 0 that counts as 0, too close to it for the
+    const char* words;       // after the subject
+    const char* degreeWords; // after "Fase", for a value typed in degrees, when they differ
+    // The words for a value not 0 that counts as 0, too close to it for the
     // doubles (or for a sample), when the rule would take the value itself.
-    const char* tooCloseMessage = nullptr;
+    const char* tooCloseWords = nullptr;
 };
 
-const char* const tooHighFraction = "Value is too high. (maximum: less than 1 or 100 %)";
-const char* const tooHighFase = "Fase is too high. (maximum: less than 360' )";
+const char* const tooHighFraction = " is too high. (maximum: less than 1 or 100 %)";
+const char* const tooHighFase = " is too high. (maximum: less than 360' )";
 // 1 itself and 360 degrees are taken.
-const char* const tooHighUpToOne = "Value is too high. (maximum: 1 or 100 %)";
-const char* const tooHighUpToFullFase = "Fase is too high. (maximum: 360' )";
-const char* const tooCloseAboveZero = "Value is too close to 0: it counts as 0, and must be more than 0.";
+const char* const tooHighUpToOne = " is too high. (maximum: 1 or 100 %)";
+const char* const tooHighUpToFullFase = " is too high. (maximum: 360' )";
+const char* const tooCloseAboveZero = " is too close to 0: it counts as 0, and must be more than 0.";
 
 // Checked in order; the first rule of the object's domain that refuses gives the message.
 const DomainRule domainRules[] = {
-    {ValueDomain::NotZero, [](double x) { return x == 0; }, "Value must be not 0.", nullptr,
-     "Value is too close to 0: it counts as 0, and must be not 0."},
-    {ValueDomain::Negative, [](double x) { return x > 0; }, "Value must be negative.", nullptr},
-    {ValueDomain::Positive, [](double x) { return x < 0; }, "Value must be positive.", nullptr},
-    {ValueDomain::NegativeNotZero, [](double x) { return x >= 0; }, "Value must be negative and less than 0.", nullptr,
-     "Value is too close to 0: it counts as 0, and must be less than 0."},
-    {ValueDomain::PositiveNotZero, [](double x) { return x <= 0; }, "Value must be positive and more than 0.", nullptr,
+    {ValueDomain::NotZero, [](double x) { return x == 0; }, " must be not 0.", nullptr,
+     " is too close to 0: it counts as 0, and must be not 0."},
+    {ValueDomain::Negative, [](double x) { return x > 0; }, " must be negative.", nullptr},
+    {ValueDomain::Positive, [](double x) { return x < 0; }, " must be positive.", nullptr},
+    {ValueDomain::NegativeNotZero, [](double x) { return x >= 0; }, " must be negative and less than 0.", nullptr,
+     " is too close to 0: it counts as 0, and must be less than 0."},
+    {ValueDomain::PositiveNotZero, [](double x) { return x <= 0; }, " must be positive and more than 0.", nullptr,
      tooCloseAboveZero},
-    {ValueDomain::ZeroInclOneIncl, [](double x) { return x < 0; }, "Value must be positive.", nullptr},
-    {ValueDomain::ZeroInclOneIncl, [](double x) { return x > 1; }, "Value must be no more than 1.", nullptr},
-    {ValueDomain::ZeroExclOneExcl, [](double x) { return x <= 0; }, "Value must be positive and more than 0.", nullptr,
+    {ValueDomain::ZeroInclOneIncl, [](double x) { return x < 0; }, " must be positive.", nullptr},
+    {ValueDomain::ZeroInclOneIncl, [](double x) { return x > 1; }, " must be no more than 1.", nullptr},
+    {ValueDomain::ZeroExclOneExcl, [](double x) { return x <= 0; }, " must be positive and more than 0.", nullptr,
      tooCloseAboveZero},
-    {ValueDomain::ZeroExclOneExcl, [](double x) { return x >= 1; }, "Value must be less than 1.", nullptr},
-    {ValueDomain::ZeroInclOneExcl, [](double x) { return x < 0; }, "Value must be positive.", nullptr},
+    {ValueDomain::ZeroExclOneExcl, [](double x) { return x >= 1; }, " must be less than 1.", nullptr},
+    {ValueDomain::ZeroInclOneExcl, [](double x) { return x < 0; }, " must be positive.", nullptr},
     {ValueDomain::ZeroInclOneExcl, [](double x) { return x >= 1; }, tooHighFraction, tooHighFase},
-    {ValueDomain::OneMore, [](double x) { return x <= 1; }, "Value must be more than 1.", nullptr},
-    {ValueDomain::NegOneInclPosOneIncl, [](double x) { return x < -1; }, "Value is too low. (minimum: -1 or -100 %)",
-     "Fase is too low. (minimum: -360' )"},
+    {ValueDomain::OneMore, [](double x) { return x <= 1; }, " must be more than 1.", nullptr},
+    {ValueDomain::NegOneInclPosOneIncl, [](double x) { return x < -1; }, " is too low. (minimum: -1 or -100 %)",
+     " is too low. (minimum: -360' )"},
     {ValueDomain::NegOneInclPosOneIncl, [](double x) { return x > 1; }, tooHighUpToOne, tooHighUpToFullFase},
 };
+
+// The first rule of the domain that refuses the number; none when it is taken.
+const DomainRule* RefusingRule(ValueDomain domain, double number)
+{
+    for (const DomainRule& rule : domainRules)
+        if (rule.domain == domain && rule.refused(number))
+            return &rule;
+    return nullptr;
+}
 
 struct RangeRule {
     ValueDomain domain;
@@ -359,18 +373,24 @@ bool ParseNoteFrequency(const std::string& text, size_t& pos, double& frequency,
 
 bool CheckValueDomain(const unit& object, double number, std::string& error, UnitKind unitKind, bool tooCloseToZero)
 {
+    const DomainRule* rule = RefusingRule(object.GetDomain(), number);
+    if (!rule)
+        return true;
     // What was typed: the smallest number of the sign of the 0 it became.
     const double typed = std::copysign(std::numeric_limits<double>::denorm_min(), number);
-    for (const DomainRule& rule : domainRules) {
-        if (rule.domain != object.GetDomain() || !rule.refused(number))
-            continue;
-        if (tooCloseToZero && number == 0 && rule.tooCloseMessage != nullptr && !rule.refused(typed))
-            error = rule.tooCloseMessage;
-        else
-            error = unitKind == EHAngle && rule.degreeMessage != nullptr ? rule.degreeMessage : rule.message;
-        return false;
-    }
-    return true;
+    if (tooCloseToZero && number == 0 && rule->tooCloseWords != nullptr && !rule->refused(typed))
+        error = std::string(ValueSubject) + rule->tooCloseWords;
+    else if (unitKind == EHAngle && rule->degreeWords != nullptr)
+        error = std::string(FaseSubject) + rule->degreeWords;
+    else
+        error = std::string(ValueSubject) + rule->words;
+    return false;
+}
+
+std::string RefuseOutsideDomain(ValueDomain domain, double number, const std::string& subject)
+{
+    const DomainRule* rule = RefusingRule(domain, number);
+    return rule ? subject + rule->words : std::string();
 }
 
 bool CheckValueRange(const unit& object, double number, int32_t bound, std::string& error)

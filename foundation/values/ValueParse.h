@@ -43,6 +43,11 @@ bool BeginsWithNote(const std::string& text);
 bool CheckValueDomain(const unit& object, double number, std::string& error, UnitKind unitKind,
                       bool tooCloseToZero = false);
 
+// The words a field uses to refuse a number outside the domain, with the
+// subject given in place of "Value" (such as Input "Length"); empty when the
+// domain takes the number. A number that is no number is taken by every rule.
+std::string RefuseOutsideDomain(ValueDomain domain, double number, const std::string& subject);
+
 // Whether the number stands to the bound as the object's domain requires
 // (unequal, at most, at least, below or above it).
 bool CheckValueRange(const unit& object, double number, int32_t bound, std::string& error);

@@ -132,12 +132,21 @@ std::string WindowManagerName(const QWindow& window)
 
 } // namespace
 
-bool MaximisesLargeWindowAtMap(const QWindow& window)
+bool MaximisesLargeWindowAtMap(const QWindow& window, const QSize& client, const QRect& area)
 {
     // Measured with windows mapped at the size of the area, a pixel narrower
-    // and shorter, and at 90% of it.
+    // and shorter, and at 90% of it; kwin_x11 also with a frame a pixel short
+    // of the area, which it maps as it is.
     const std::string name = WindowManagerName(window);
-    return name == "Xfwm4" || name == "Mutter" || name == "GNOME Shell" || name == "KWin";
+    if (name == "KWin")
+        return qint64{client.width()} * 4 > qint64{area.width()} * 3 ||
+               qint64{client.height()} * 4 > qint64{area.height()} * 3;
+    return name == "Xfwm4" || name == "Mutter" || name == "GNOME Shell";
+}
+
+bool LaysOutTitleBarButtonsOnlyBySize(const QWindow& window)
+{
+    return WindowManagerName(window) == "KWin";
 }
 
 FrameExtentsRequest RequestFrameExtents(QWindow& window)

@@ -1,5 +1,7 @@
 #pragma once
 #include <QMargins>
+#include <QRect>
+#include <QSize>
 
 #include <optional>
 
@@ -30,8 +32,19 @@ FrameExtentsRequest RequestFrameExtents(QWindow& window);
 // margins not given yet. Nothing while it has stated none, and off X11.
 std::optional<QMargins> FrameExtents(const QWindow& window);
 
-// Whether the window manager maximises, as it maps it, a window that can be
-// resized and that it takes for one wanting the whole screen: xfwm4 and
-// kwin_x11 one whose frame fills the available area in a direction, mutter
-// one covering most of it, where others map it as it is. Off X11, no.
-bool MaximisesLargeWindowAtMap(const QWindow& window);
+// Whether the window manager may maximise, as it maps it, a window that can
+// be resized, with its client area of that size in that available area and
+// whatever frame it then gets: one it takes for a window wanting the whole
+// screen. xfwm4 takes one whose frame fills the area in a direction, mutter
+// one covering most of it; kwin_x11 one whose frame reaches the area in a
+// direction, and no frame it draws takes a quarter of the area, so a client
+// area short of three quarters of it both ways is mapped as it is. Others map
+// every window as it is. Off X11, no.
+bool MaximisesLargeWindowAtMap(const QWindow& window, const QSize& client, const QRect& area);
+
+// Whether the window manager lays out the buttons of a window's title bar
+// only as it frames the window and as the window's size or maximised state
+// changes: kwin_x11 (5.27, Breeze). A button it shows later, as the maximise
+// button of a window that becomes resizable, is put after the buttons where
+// they stand, and pushes the close button off the title bar's end.
+bool LaysOutTitleBarButtonsOnlyBySize(const QWindow& window);

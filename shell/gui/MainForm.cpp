@@ -27,6 +27,7 @@
 #include "shell/gui/MainFormSplitMerge.h"
 #include "shell/gui/ModelessDialogsQt.h"
 #include "shell/gui/workarounds/ActivationAfterWindowManager.h"
+#include "shell/gui/workarounds/CloseButtonWhenSizeFreed.h"
 #include "shell/gui/workarounds/MinimisedBarClicks.h"
 #include "shell/gui/workarounds/PressBeforeActivation.h"
 #include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
@@ -131,6 +132,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     ActivateAfterWindowManager(*this);
     // Every dialog that grows or shrinks with what it shows stays on the screen.
     KeepDialogsOnScreen(*this);
+    // Shown at a project's place at a size it cannot leave until mapped, the
+    // window keeps its title bar's close button (shell/gui/workarounds).
+    KeepCloseButtonWhenSizeFreed(*this);
     files = std::make_unique<TMainFormFiles>(*this);
     projects = std::make_unique<TMainFormProjects>(*this);
     players = std::make_unique<TMainFormPlayers>(*this);

@@ -20,6 +20,8 @@ DESKTOP_WINDOWS_PROBE=none
 [[ "$DESKTOP_PROBE" == none ]] || DESKTOP_WINDOWS_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_windows
 # The look at what the screen shows of a window (picture_shown.cpp).
 DESKTOP_PICTURE_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_picture_shown
+# The look at whether the window manager has read the mouse (wm_caught_up.cpp).
+DESKTOP_WM_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_wm_caught_up
 DESKTOP_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Any single wait: generous, for a sanitized program on a loaded machine.
 DESKTOP_BOUND=${DESKTOP_BOUND:-60}
@@ -37,6 +39,18 @@ DESKTOP_PID=
 DESKTOP_STATUS=
 DESKTOP_MAP_WATCH=
 DESKTOP_FOUND=
+# A hand's pace for the mouse: two presses soon enough one after the other
+# are one double-click, to the program and to the window manager on its title
+# bars. How soon, measured on each: 500 ms for openbox (its default, set in
+# openbox-rc.xml), 400 ms for Qt (the program), metacity and mutter (GTK's),
+# kwin_x11 and icewm, 250 ms for xfwm4 and fluxbox. A single click waits out
+# the longest after the last press or release. Where: Qt, GTK, xfwm4, icewm
+# and openbox count two presses within a few pixels only, but kwin_x11 counts
+# them anywhere on one title bar and fluxbox anywhere at all, so the wait
+# follows the last press wherever it was.
+DESKTOP_DOUBLE_CLICK_US=500000
+# When the screen last had a press or release (EPOCHREALTIME, microseconds).
+DESKTOP_LAST_BUTTON=
 
 # desktop_supervise SCRIPT ARGUMENTS...: runs the test in a session of its
 # own and ends with its status. A test that overruns its time, or whose runner
@@ -228,6 +242,7 @@ desktop_need()
     [[ -x "$DESKTOP_MAP_PROBE" ]] || desktop_fail "no map probe $DESKTOP_MAP_PROBE: build the program's target"
     [[ -x "$DESKTOP_WINDOWS_PROBE" ]] || desktop_fail "no window probe $DESKTOP_WINDOWS_PROBE: build the program's target"
     [[ -x "$DESKTOP_PICTURE_PROBE" ]] || desktop_fail "no picture probe $DESKTOP_PICTURE_PROBE: build the program's target"
+    [[ -x "$DESKTOP_WM_PROBE" ]] || desktop_fail "no window manager probe $DESKTOP_WM_PROBE: build the program's target"
 }
 
 # desktop_start [BOTTOM [SIZE [WM]]]: a screen of SIZE (1600x1000 unless
@@ -250,6 +265,7 @@ desktop_start()
     exec {display_fd}>&-
     desktop_poll "$DESKTOP_BOUND" test -s "$DESKTOP_WORK/display" || desktop_fail "Xvfb did not start"
     export DISPLAY=:$(head -n 1 "$DESKTOP_WORK/display")
+    DESKTOP_LAST_BUTTON=
     desktop_start_window_manager "$wm" "$bottom"
     desktop_poll "$DESKTOP_BOUND" desktop_wm_ready ||
         desktop_fail "$wm did not start; it said: $(tail -n 20 "$DESKTOP_WORK/wm.log")"
@@ -665,7 +681,7 @@ desktop_file_menu()
     desktop_poll "$DESKTOP_BOUND" desktop_focus "$id" || desktop_fail "the main window did not take the focus"
     read -r -a client <<<"$(xwininfo -id "$id" | awk '/Absolute upper-left [XY]:/ { printf "%s ", $4 }')"
     desktop_point_at "$id" $((client[0] + 16)) $((client[1] + 10)) "the main window's File menu"
-    xdotool click 1
+    desktop_click 1
     desktop_poll "$DESKTOP_BOUND" desktop_menu_open || desktop_fail "a click on File opened no menu"
     xdotool key --clearmodifiers "$1"
 }
@@ -884,6 +900,76 @@ desktop_picture_shown()
     [[ -n "$id" ]] || return 1
     DESKTOP_PICTURE=$("$DESKTOP_PICTURE_PROBE" "$id" 2>/dev/null) && return 0
     return 1
+}
+
+# desktop_click BUTTON: a single click where the mouse is, as a hand makes
+# it: the double-click time after the last press or release.
+desktop_click()
+{
+    desktop_after_last_button
+    xdotool click --delay 0 "$1"
+    desktop_button_done
+}
+
+# desktop_double_click BUTTON: a double-click where the mouse is, its two
+# clicks as quick as a hand's; itself the double-click time after the last
+# press or release, which would make it a triple click.
+desktop_double_click()
+{
+    desktop_after_last_button
+    xdotool click --repeat 2 --delay 40 "$1"
+    desktop_button_done
+}
+
+# desktop_press BUTTON, desktop_release BUTTON: the button held down where the
+# mouse is (a drag's start, kept at a click's pace), and let go.
+desktop_press()
+{
+    desktop_after_last_button
+    xdotool mousedown "$1"
+    desktop_button_done
+}
+
+desktop_release()
+{
+    xdotool mouseup "$1"
+    desktop_button_done
+}
+
+# desktop_after_last_button: waits until the last press or release is the
+# double-click time ago.
+desktop_after_last_button()
+{
+    local left
+    [[ -n "$DESKTOP_LAST_BUTTON" ]] || return 0
+    while left=$((DESKTOP_LAST_BUTTON + DESKTOP_DOUBLE_CLICK_US - ${EPOCHREALTIME/./})) && ((left > 0)); do
+        desktop_nap "$(printf '%d.%06d' $((left / 1000000)) $((left % 1000000)))"
+    done
+}
+
+# desktop_button_done: the time of the press or release xdotool has sent (the
+# X server has stamped it when xdotool returns). kwin_x11 alone times the
+# gap by its own clock, as it reads the press, which a busy one does late:
+# there it counts once kwin_x11 has read it.
+desktop_button_done()
+{
+    [[ "$DESKTOP_WM_NAME" != kwin_x11 ]] || desktop_wm_caught_up
+    DESKTOP_LAST_BUTTON=${EPOCHREALTIME/./}
+}
+
+# desktop_wm_caught_up: waits until the window manager has handled everything
+# that reached it before (wm_caught_up.cpp); fluxbox and the tests' own
+# cannot be asked.
+desktop_wm_caught_up()
+{
+    local question
+    case $DESKTOP_WM_NAME in
+    openbox | xfwm4 | icewm) question=extents ;;
+    metacity | mutter | kwin_x11) question=selection ;;
+    *) desktop_fail "$DESKTOP_WM_NAME cannot be asked whether it has read what came before" ;;
+    esac
+    "$DESKTOP_WM_PROBE" "$DESKTOP_BOUND" "$question" ||
+        desktop_fail "$DESKTOP_WM_NAME did not answer within $DESKTOP_BOUND s"
 }
 
 # desktop_point_at ID X Y WHAT: moves the mouse there and waits until the
@@ -1118,14 +1204,14 @@ desktop_drag_title()
     # Near the left end of the title bar, past the window's icon.
     local x=$((frame[0] + 40)) y=$((frame[1] + 6))
     desktop_point_at "$id" "$x" "$y" "the title bar of \"$1\""
-    xdotool mousedown 1
+    desktop_press 1
     desktop_poll "$DESKTOP_BOUND" desktop_pointer_held || desktop_fail "the press on the title bar of \"$1\" was not taken"
     # openbox starts its move on one motion and moves the frame on a later one;
     # a busy openbox takes motions queued together as one. So the mouse goes on
     # moving onto its end until the frame is seen there.
     desktop_poll "$DESKTOP_BOUND" desktop_held_move_ends "$1" $((x + $2)) $((y + $3)) "$to" ||
         desktop_fail "the window manager did not drag \"$1\": its frame's corner is at $(desktop_corner "$1"), not at $to"
-    xdotool mouseup 1
+    desktop_release 1
     desktop_poll "$DESKTOP_BOUND" desktop_pointer_free || desktop_fail "the window manager did not end the drag of \"$1\""
     desktop_expect_corner "$1" "$to" "dragged by its title bar"
 }

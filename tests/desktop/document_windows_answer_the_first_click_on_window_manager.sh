@@ -104,13 +104,13 @@ click_minimise_of_wave_after_its_title()
     point_at "the wave's title" $(area_point $((WAVE[0] + WAVE[2] / 2)) $((WAVE[1] + TITLE_MIDDLE)))
     point_at "the empty area" $(area_point 900 300)
     point_at "the wave's minimise button" $(the_minimise_button_of "${WAVE[@]}")
-    xdotool click 1
+    desktop_click 1
 }
 
 click_title_of_factory()
 {
     point_at "the factory's title" $(area_point $((FACTORY[0] + FACTORY[2] / 2)) $((FACTORY[1] + TITLE_MIDDLE)))
-    xdotool click 1
+    desktop_click 1
 }
 
 # window_menu KEY: Alt+W, and the item's key once the Window menu is open.
@@ -146,7 +146,7 @@ desktop_start 0 1280x800 "$WM"
 # minimised yet), then the wave.
 start
 point_at "the factory's minimise button" $(the_minimise_button_of "${FACTORY[@]}")
-xdotool click 1
+desktop_click 1
 expect_windows "take.wav:Normal free.qbf:Minimized" \
     "one click on the factory's minimise button at the start (is the area ${AREA_TOP} pixels below the client's top?)"
 click_minimise_of_wave_after_its_title
@@ -157,10 +157,10 @@ close_main_window
 # on its bar, then the wave minimised.
 start
 point_at "the factory's minimise button" $(the_minimise_button_of "${FACTORY[@]}")
-xdotool click 1
+desktop_click 1
 expect_windows "take.wav:Normal free.qbf:Minimized" "one click on the factory's minimise button at the start"
 point_at "the factory's minimised bar" $((CLIENT[0] + 60)) $((CLIENT[1] + CLIENT[3] - FACTORY_BAR_FROM_BOTTOM))
-xdotool click --repeat 2 --delay 80 1
+desktop_double_click 1
 expect_windows "take.wav:Normal free.qbf:Normal" "a double-click on the factory's minimised bar"
 click_minimise_of_wave_after_its_title
 expect_windows "free.qbf:Normal take.wav:Minimized" \

@@ -32,16 +32,16 @@ menu_closed()
     desktop_no_menu_at "${on_frame[@]}" && desktop_pointer_free
 }
 
-# right_click WHAT: a press and release of the right button where the mouse
-# is (without xdotool's wait for a second click), and the menu there.
+# right_click WHAT: a right-click where the mouse is, at a hand's pace by
+# the test's clock (by the server's it is a double click of the one before),
+# and the menu there.
 right_click()
 {
-    local now=${EPOCHREALTIME/./}
-    if [[ -n "${last_click:-}" ]] && ((now - last_click >= DOUBLE_CLICK_SECONDS * 1000000)); then
-        desktop_fail "$1 came $(((now - last_click) / 1000)) ms after the one before, outside the double-click time"
+    local before=$DESKTOP_LAST_BUTTON
+    desktop_click 3
+    if [[ -n "$before" ]] && ((DESKTOP_LAST_BUTTON - before >= DOUBLE_CLICK_SECONDS * 1000000)); then
+        desktop_fail "$1 came $(((DESKTOP_LAST_BUTTON - before) / 1000)) ms after the one before, outside the double-click time"
     fi
-    last_click=$now
-    xdotool click --delay 0 3
     desktop_watch "$DESKTOP_BOUND" desktop_menu_at "${on_frame[@]}" ||
         desktop_fail "$1 at ${on_frame[*]} opened no menu there (on the screen: $(desktop_windows_on_screen))"
 }

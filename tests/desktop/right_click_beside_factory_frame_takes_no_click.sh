@@ -10,7 +10,7 @@ source "$(dirname "$0")/desktop_session.sh"
 right_click()
 {
     desktop_point_at "$DESKTOP_MAIN" "$1" "$2" "$3"
-    xdotool click 3
+    desktop_click 3
 }
 
 # frame_menu WHAT: a right-click on the frame opens a menu, and Escape closes it.

@@ -14,6 +14,11 @@
 //   (the screen when there is none);
 // - normal [WIDTH HEIGHT]: neither maximised state set, wherever the window
 //   is; with a size, the client area never larger than it;
+// - maximisable: as normal, and the window manager allows maximising and
+//   closing it (_NET_WM_ALLOWED_ACTIONS, where it states them), as it states
+//   first and never otherwise: its title bar keeps the buttons it was framed
+//   with (one a title bar shows later may be laid out wrong: kwin_x11 then
+//   pushes the close button off the title bar's end);
 // - client LEFT TOP WIDTH HEIGHT: the client area there;
 // - size WIDTH HEIGHT: the client area of that size, wherever it is;
 // - frame LEFT TOP WIDTH HEIGHT: the frame there (the client area by the
@@ -52,7 +57,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Atoms {
-    Atom state, vertical, horizontal, extents, workArea, name, utf8;
+    Atom state, vertical, horizontal, extents, workArea, name, utf8, allowed, maximiseVertically,
+        maximiseHorizontally, close;
 };
 
 // A property of 32-bit items: atoms, cardinals.
@@ -117,6 +123,8 @@ struct Seen {
     // Maximised in one direction only.
     bool halfMaximised = false;
     bool framed = false;
+    // The window manager allows maximising and closing it, or states nothing.
+    bool maximisable = true;
     Rect client, frame;
     // The window the window manager put the client into, a child of the root
     // (the client itself when it put it into none), with its border.
@@ -127,7 +135,7 @@ struct Seen {
     {
         return viewable == other.viewable && maximisedState == other.maximisedState &&
                halfMaximised == other.halfMaximised && framed == other.framed && client == other.client &&
-               frame == other.frame;
+               frame == other.frame && maximisable == other.maximisable;
     }
     std::string Text() const
     {
@@ -137,7 +145,8 @@ struct Seen {
                             : halfMaximised ? "maximised in one direction"
                                             : "normal state";
         return std::string(state) + ", client " + client.Text() +
-               (framed ? ", frame " + frame.Text() : ", no frame margins");
+               (framed ? ", frame " + frame.Text() : ", no frame margins") +
+               (maximisable ? "" : ", not allowed to be maximised or closed");
     }
     // The next look differs from this one only by the window manager's moving
     // the client inside its frame window, which stood still.
@@ -146,7 +155,8 @@ struct Seen {
         return viewable && next.viewable && outer != None && next.outer == outer && next.outerRect == outerRect &&
                next.client.width == client.width && next.client.height == client.height &&
                (next.client.left != client.left || next.client.top != client.top) &&
-               next.maximisedState == maximisedState && next.halfMaximised == halfMaximised;
+               next.maximisedState == maximisedState && next.halfMaximised == halfMaximised &&
+               next.maximisable == maximisable;
     }
 };
 
@@ -181,6 +191,15 @@ Seen Look(Display* display, Window window, const Atoms& atoms)
     }
     seen.maximisedState = vertical && horizontal;
     seen.halfMaximised = vertical != horizontal;
+    const std::vector<long> allowed = Words(display, window, atoms.allowed, XA_ATOM, 64);
+    const auto allows = [&allowed](Atom action) {
+        for (long each : allowed)
+            if (static_cast<Atom>(each) == action)
+                return true;
+        return false;
+    };
+    seen.maximisable = allowed.empty() || ((allows(atoms.maximiseVertically) || allows(atoms.maximiseHorizontally)) &&
+                                           allows(atoms.close));
     int x = 0, y = 0;
     Window child = None;
     XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
@@ -203,15 +222,18 @@ Seen Look(Display* display, Window window, const Atoms& atoms)
 
 // What the test wants to see.
 struct Wanted {
-    enum Kind { Maximised, Normal, Client, Size, Frame, Filling, Unasked } kind = Maximised;
+    enum Kind { Maximised, Normal, Maximisable, Client, Size, Frame, Filling, Unasked } kind = Maximised;
     Rect rect;
 };
 
 bool Parse(int count, char** words, Wanted& wanted)
 {
     const std::string kind = count > 0 ? words[0] : "";
-    if (count == 1 && (kind == "maximised" || kind == "normal" || kind == "unasked")) {
-        wanted.kind = kind == "maximised" ? Wanted::Maximised : kind == "normal" ? Wanted::Normal : Wanted::Unasked;
+    if (count == 1 && (kind == "maximised" || kind == "normal" || kind == "maximisable" || kind == "unasked")) {
+        wanted.kind = kind == "maximised"     ? Wanted::Maximised
+                      : kind == "normal"      ? Wanted::Normal
+                      : kind == "maximisable" ? Wanted::Maximisable
+                                              : Wanted::Unasked;
         return true;
     }
     if ((kind == "size" || kind == "normal") && count == 3) {
@@ -237,6 +259,8 @@ bool AsWanted(const Seen& seen, const Wanted& wanted, const Rect& area)
         return !seen.maximisedState && !seen.halfMaximised &&
                (wanted.rect.width == 0 ||
                 (seen.client.width <= wanted.rect.width && seen.client.height <= wanted.rect.height));
+    case Wanted::Maximisable:
+        return !seen.maximisedState && !seen.halfMaximised && seen.maximisable;
     case Wanted::Client:
         return seen.client == wanted.rect;
     case Wanted::Size:
@@ -295,7 +319,11 @@ int main(int argc, char** argv)
                       XInternAtom(display, "_NET_FRAME_EXTENTS", False),
                       XInternAtom(display, "_NET_WORKAREA", False),
                       XInternAtom(display, "_NET_WM_NAME", False),
-                      XInternAtom(display, "UTF8_STRING", False)};
+                      XInternAtom(display, "UTF8_STRING", False),
+                      XInternAtom(display, "_NET_WM_ALLOWED_ACTIONS", False),
+                      XInternAtom(display, "_NET_WM_ACTION_MAXIMIZE_VERT", False),
+                      XInternAtom(display, "_NET_WM_ACTION_MAXIMIZE_HORZ", False),
+                      XInternAtom(display, "_NET_WM_ACTION_CLOSE", False)};
     XSetErrorHandler(Ignore);
     const Window root = DefaultRootWindow(display);
     // New top-level windows, and what happens to each; frames moved on the root.
@@ -316,6 +344,8 @@ int main(int argc, char** argv)
 
     // When the window manager gave each window's frame margins before its map.
     std::map<Window, Clock::time_point> framed;
+    // How many times it stated what it allows each window.
+    std::map<Window, int> stated;
     const std::string prefix = argv[1];
     const int connection = ConnectionNumber(display);
     while (window == None) {
@@ -332,6 +362,8 @@ int main(int argc, char** argv)
         XNextEvent(display, &event);
         if (event.type == PropertyNotify && event.xproperty.atom == atoms.extents) {
             framed.emplace(event.xproperty.window, Clock::now());
+        } else if (event.type == PropertyNotify && event.xproperty.atom == atoms.allowed) {
+            ++stated[event.xproperty.window];
         } else if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
             XSelectInput(display, event.xcreatewindow.window, changes);
             // Mapped before it was watched: taken as mapped now.
@@ -397,6 +429,9 @@ int main(int argc, char** argv)
             else if (event.type == PropertyNotify && event.xproperty.window == window &&
                      event.xproperty.atom == hints && wanted.kind == Wanted::Unasked)
                 steps.push_back({Since(start), true, {}});
+            else if (event.type == PropertyNotify && event.xproperty.window == window &&
+                     event.xproperty.atom == atoms.allowed)
+                ++stated[window];
         }
         if (!gone)
             look();
@@ -420,6 +455,11 @@ int main(int argc, char** argv)
             continue;
         }
         right = right && AsWanted(step.seen, wanted, area);
+    }
+    // Each statement is seen, however soon the next follows it.
+    if (wanted.kind == Wanted::Maximisable && stated[window] > 1) {
+        right = false;
+        said += "; the window manager stated " + std::to_string(stated[window]) + " times what it allows the window";
     }
     std::printf("%s: %s\n", right ? "as wanted" : "not as wanted", said.c_str());
     return right ? 0 : 1;

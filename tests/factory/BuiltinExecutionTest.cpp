@@ -75,9 +75,6 @@ TEST_F(ExecutionTest, ArgumentsReachTheWaveOperations)
         // Roll in: n = 44100 x 0.001 = 44; start = trunc(0 x 44 + 2 - 8) = -6 wraps to 38.
         {3, {{"Length", 0.001, VT::Time}, {"Position Roll End", 0}}, "RollIn(0.001, 38, 2, 8)"},
         {3, {{"Length", 0.001, VT::Time}, {"Position Roll Begin", 0.5}}, "RollIn(0.001, 22, 2, 8)"},
-        // 2.5e10 x 44 is a whole number of rolls: the start wraps to 0, not from
-        // the largest int to 23.
-        {3, {{"Length", 0.001, VT::Time}, {"Position Roll Begin", 2.5e10}}, "RollIn(0.001, 0, 2, 8)"},
         {9, {{"Length Factor", -2}}, "ResampleRange(-2, 2, 8)"},
         {9, {{"Length", 12.0 / 44100, VT::Time}}, "ResampleRange(2, 2, 8)"},
         {10, {{"Speed Factor", -2}, {"Count", 3}, {"Start Position", 0.25}}, ""},
@@ -292,12 +289,12 @@ TEST_F(ExecutionTest, ValueFunctions)
         {73, {{"Sample Freq", 2147483648, VT::WaveSampleFrequency}, {"Time", 0.5, VT::Time}}, "", 0,
          "Input \"Sample Freq\" must be below 2147483648."},
         {58, {{"Base", 9}, {"Root", 2}}, "Expression", 3, ""},
-        {58, {{"Base", -9}, {"Root", 2}}, "", 0, "Input \"Base\" must not be negative."},
-        {58, {{"Base", 9}, {"Root", 0}}, "", 0, "Input \"Root\" must not be 0."},
-        {59, {{"Base", 1}, {"X", 2}}, "", 0, "Input \"Base\" must be greater than 0 and other than 1."},
-        {59, {{"Base", 2}, {"X", 0}}, "", 0, "Input \"X\" must be greater than 0."},
+        {58, {{"Base", -9}, {"Root", 2}}, "", 0, "Input \"Base\" must be positive."},
+        {58, {{"Base", 9}, {"Root", 0}}, "", 0, "Input \"Root\" must be not 0."},
+        {59, {{"Base", 1}, {"X", 2}}, "", 0, "Input \"Base\" must be more than 1."},
+        {59, {{"Base", 2}, {"X", 0}}, "", 0, "Input \"X\" must be positive and more than 0."},
         {59, {{"Base", 2}, {"X", 8}}, "Expression", 3, ""},
-        {71, {{"Operand 1", 4}, {"Operand 2", 0}}, "", 0, "Input \"Operand 2\" must be greater than 0."},
+        {71, {{"Operand 1", 4}, {"Operand 2", 0}}, "", 0, "Input \"Operand 2\" must be positive and more than 0."},
         {71, {{"Operand 1", 4}, {"Operand 2", 9}}, "Expression", 6, ""},
         // Kept as stored factories compute: 0 at a pole, and a base not above 0
         // refused for an exponent that is no Integer.
@@ -382,7 +379,7 @@ TEST_F(ExecutionTest, OpenGapsFailWithInputMessages)
         {10, {{"Speed Factor", -1}, {"Count", 2}, {"Start Position", 0}},
          "Input \"Count\" must give a Length Factor greater than 0."},
         {10, {{"Speed Factor", 1}, {"Length Factor", -1}, {"Start Position", 0}},
-         "Length Factor must be greater than 0."},
+         "Input \"Length Factor\" must be positive and more than 0."},
         {11, {{"Position", 0, VT::WaveCount}}, "Input \"Position\" must lie inside the Wave."},
         {11, {{"Position", 10, VT::WaveCount}}, "Input \"Position\" must lie inside the Wave."},
         {9, {{"Length", 1, VT::Time}, {"Position Begin", 3, VT::WaveCount}, {"Position End", 3, VT::WaveCount}},
@@ -523,6 +520,128 @@ TEST_F(ExecutionTest, AnOperationWithoutResultStopsTheNode)
     EXPECT_EQ(RunError(), NotEnoughMemoryText);
 }
 
+// Every number a function uses is held to its input's domain when the node
+// runs, an own value as a connected one: it is refused with the node and the
+// input named, in the words a field uses for that domain. A number the domain
+// takes, such as a count of 0 that makes a sine of one value, runs.
+TEST_F(ExecutionTest, OwnNumbersOutsideTheirInputsDomainAreRefusedWhenTheNodeRuns)
+{
+    const std::vector<Given> sinus = {{"Height 1", 10000, VT::WaveValue},
+                                      {"Height 2", -10000, VT::WaveValue},
+                                      {"Length", 0.03, VT::Time},
+                                      {"Start Position", 0.25}};
+    auto with = [](std::vector<Given> inputs, Given given) {
+        inputs.push_back(given);
+        return inputs;
+    };
+    const struct {
+        uint8_t function;
+        std::vector<Given> inputs;
+        const char* message;
+    } cases[] = {
+        {30, with(sinus, {"Frequency", 0, VT::Time}), "Input \"Frequency\" must be positive and more than 0."},
+        {30, with(sinus, {"Frequency", -0.002, VT::Time}), "Input \"Frequency\" must be positive and more than 0."},
+        {30, with(sinus, {"Frequency", -500, VT::Frequency}), "Input \"Frequency\" must be positive and more than 0."},
+        {30, with(sinus, {"Frequency", 0, VT::Frequency}),
+         "Cannot convert Input \"Frequency\" from type Frequency to type Time, because frequency is 0 Hertz."},
+        {30, with(sinus, {"Frequency", 0.01, VT::Time}), ""},
+        {30, {{"Height 1", 1, VT::WaveValue}, {"Height 2", 1, VT::WaveValue}, {"Frequency", 0.01, VT::Time},
+              {"Count", 0}, {"Start Position", 0}}, ""},
+        {30, {{"Height 1", 1, VT::WaveValue}, {"Height 2", 1, VT::WaveValue}, {"Frequency", 0.01, VT::Time},
+              {"Count", -1}, {"Start Position", 0}}, "Input \"Count\" must be positive."},
+        {30, {{"Height 1", 1, VT::WaveValue}, {"Height 2", 1, VT::WaveValue}, {"Frequency", 0.01, VT::Time},
+              {"Count", 1}, {"Start Position", 1}},
+         "Input \"Start Position\" is too high. (maximum: less than 1 or 100 %)"},
+        // The roll's start was wrapped from any number; its input takes a fraction of the roll.
+        {3, {{"Length", 0.001, VT::Time}, {"Position Roll Begin", 2.5e10}},
+         "Input \"Position Roll Begin\" is too high. (maximum: less than 1 or 100 %)"},
+        {16, {{"Frequency", 0.01, VT::Time}, {"Volume Factor", 1}, {"Filter Count", 3, VT::Integer},
+              {"Normalize Volume", 0, VT::Boolean}}, "Input \"Volume Factor\" must be less than 1."},
+        {1, {{"Angle", 2, VT::BalanceAngle}}, "Input \"Angle\" is too high. (maximum: 1 or 100 %)"},
+        // No echo reaches nowhere, however far apart the echoes would be.
+        {21, {{"Time", 1e308, VT::Time}, {"Volume", 0.5}, {"Echo Count", 0.5, VT::Integer}}, ""},
+        {43, {{"Operand 1", 1}, {"Operand 2", 0}}, "Input \"Operand 2\" must be not 0."},
+        {59, {{"Base", 0.5}, {"X", 2}}, "Input \"Base\" must be more than 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(&c - cases) + ": function " + std::to_string(c.function));
+        TSountoryNodeBuiltin& node = Node(c.function);
+        if (node.FindNodeInput("Wave", nullptr))
+            Feed(node, "Wave", MonoOf(10));
+        for (const Given& g : c.inputs)
+            Set(node, g.name, g.value, g.type);
+        TSountoryOutput& out = Want(node, node.FindNodeOutput("Result", nullptr) ? "Result" : "Expression");
+        EXPECT_EQ(RunError(), c.message);
+        EXPECT_EQ(node.RunState, *c.message ? sntRunFailed : sntRunDone);
+        factory.DeleteOutput(&out);
+        factory.DeleteNode(&node);
+    }
+}
+
+// A number that arrives through a connection is refused as it enters, outside
+// its input's domain as a value that is no number or infinite; none of them
+// makes a wave.
+TEST_F(ExecutionTest, NumbersGivenThroughAConnectionAreRefusedWithTheNodeAndTheInput)
+{
+    const struct {
+        std::vector<Given> operands; // multiplied into the sine's input
+        const char* input;
+        const char* message;
+    } cases[] = {
+        {{{"Operand 1", 0, VT::Time}, {"Operand 2", 1}}, "Frequency",
+         "At Node \"N\": Node Input \"Frequency\" with Value \"0\" does not fit in Domain \"Positive Not Zero\"."},
+        {{{"Operand 1", -0.002, VT::Time}, {"Operand 2", 1}}, "Frequency",
+         "At Node \"N\": Node Input \"Frequency\" with Value \"-0.002\" does not fit in Domain \"Positive Not "
+         "Zero\"."},
+        // An infinite period over no periods made a wave of one value.
+        {{{"Operand 1", 1e308, VT::Time}, {"Operand 2", 10}}, "Frequency",
+         "At Node \"N\" of Factory \"F\": Input \"Frequency\" is too large."},
+        // An infinite count times none is no number; as a position it counted as 0.
+        {{{"Operand 1", 1e308, VT::WaveCount}, {"Operand 2", 10}, {"Operand 3", 0}}, "Position Begin",
+         "At Node \"N\" of Factory \"F\": Input \"Position Begin\" is not a number."},
+        {{{"Operand 1", 1e308, VT::WaveCount}, {"Operand 2", 10}}, "Position End",
+         "At Node \"N\" of Factory \"F\": Input \"Position End\" is too large."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        TSountoryNodeBuiltin& sinus = Node(30, 2, "N");
+        Feed(sinus, "Wave", MonoOf(10));
+        for (const Given& g : std::vector<Given>{{"Height 1", 100, VT::WaveValue}, {"Height 2", -100, VT::WaveValue},
+                                                 {"Frequency", 0.01, VT::Time}, {"Count", 0}, {"Start Position", 0}})
+            Set(sinus, g.name, g.value, g.type);
+        TSountoryNodeBuiltin& multiply = Node(41, static_cast<int>(c.operands.size()), "Multiply");
+        for (const Given& g : c.operands)
+            Set(multiply, g.name, g.value, g.type);
+        sinus.FindNodeInput(c.input, nullptr)->SetSountoryInputSource(multiply.FindNodeOutput("Expression", nullptr));
+        TSountoryOutput& out = Want(sinus, "Result");
+        EXPECT_FALSE(Run());
+        EXPECT_EQ(error, c.message);
+        EXPECT_FALSE(out.GetSound());
+        factory.DeleteOutput(&out);
+        factory.DeleteNode(&sinus);
+        factory.DeleteNode(&multiply);
+    }
+}
+
+// The factories of a sine with an own Frequency of 0, straight to the output
+// and inside a fuller factory, blame the sine and its Frequency, not the node
+// after it, and make no wave.
+TEST_F(ExecutionTest, StoredFactoriesOfASineWithoutAPeriodBlameTheSine)
+{
+    for (const char* name : {"make_sinus_frequency_0_to_output.qbf", "make_sinus_frequency_0.qbf"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::string(QB_SOURCE_DIR) + "/fuzz/corpus/fuzz_factory_run/" + name, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        TUnitSountory stored("Factory 1", "");
+        ASSERT_TRUE(stored.LoadFromBytes(bytes, error)) << error;
+        ASSERT_TRUE(stored.Validate(1, error)) << error;
+        EXPECT_FALSE(stored.Run(error, &stop));
+        EXPECT_EQ(error, "At Node \"Make Sinus 1\" of Factory \"Factory 1\": Input \"Frequency\" must be positive "
+                         "and more than 0.");
+        EXPECT_FALSE(stored.FindOutput("Result", nullptr)->GetSound());
+    }
+}
+
 namespace {
 
 struct LongestWaveTest : ExecutionTest {
@@ -568,6 +687,9 @@ TEST_F(LongestWaveTest, ResultsPastTheLongestWaveAreRefusedBeforeTheMemory)
               {"Linear", 1, VT::Boolean}, {"Exponential", 0, VT::Boolean}}, {}},
         {3, {{"Length", 1e9, VT::Time}, {"Position Roll Begin", 0}}, {}},
         {9, {{"Length Factor", 1e12}}, {}},
+        // One value made infinitely long is no number of values.
+        {9, {{"Length", 1e308, VT::Time}, {"Position Begin", 0, VT::WaveCount}, {"Position End", 1, VT::WaveCount}},
+         {}},
         {10, {{"Speed Factor", 1}, {"Length Factor", 1e12}, {"Start Position", 0}}, {}},
         {25, {{"Frequency Factor", 1}, {"Speed Factor", 1}, {"Length Factor", 1e12}, {"Start Position", 0},
               {"High Quality", 0, VT::Boolean}, {"Block Size", 0.01, VT::Time}}, {}},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using K = ValueDomType;
@@ -222,6 +224,32 @@ TEST_F(FactoryRunTest, ValuesAreCheckedAtTheTargetAndConvertedWhenRead)
     wave.SetSound(MonoOf(5));
     EXPECT_FALSE(factory.Run(error, &stop));
     EXPECT_EQ(error, "Output \"S\" must be Stereo, but is Mono.");
+}
+
+// A number a caller binds to a factory input is held to the input's domain
+// where it is used, even where its target takes any number.
+TEST_F(FactoryRunTest, ANumberBoundToAnInputIsHeldToItsDomain)
+{
+    TSountoryInput& tempo = factory.CreateInput("Tempo", 0.5, 0, K::Time, D::PositiveNotZero);
+    factory.CreateOutput("O", 0.5, 0, K::Time, D::AllValues).SetSource(&tempo);
+    const struct {
+        double value;
+        const char* message;
+    } cases[] = {
+        {0.5, ""},
+        {0, "At Factory \"F\": Input \"Tempo\" must be positive and more than 0."},
+        {-1, "At Factory \"F\": Input \"Tempo\" must be positive and more than 0."},
+        {HUGE_VAL, "At Factory \"F\": Input \"Tempo\" is too large."},
+        {std::nan(""), "At Factory \"F\": Input \"Tempo\" is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        tempo.SetValue({c.value, ValueType::Time});
+        EXPECT_EQ(factory.Run(error, &stop), *c.message == 0);
+        if (*c.message) {
+            EXPECT_EQ(error, c.message);
+        }
+    }
 }
 
 TEST_F(FactoryRunTest, WaveWindowInputsAndNamedWaves)

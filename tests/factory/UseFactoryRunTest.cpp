@@ -112,6 +112,25 @@ TEST_F(UseFactoryRunTest, AUserNodeRunsOnceAndKeepsItsOutputsOnFailure)
                      "before the end of the wave.");
 }
 
+// A node that uses a factory holds its own numbers to the domains of the
+// factory's inputs, as a built-in function holds its own.
+TEST_F(UseFactoryRunTest, OwnNumbersOutsideAUsedFactorysInputDomainsAreRefused)
+{
+    used.FactoryKind = FactoryFree;
+    TSountoryInput& period = used.CreateInput("Period", 0.5, 0, K::Time, D::PositiveNotZero);
+    TSountoryNodeBuiltin& plus = Inner(40, "Plus");
+    plus.Inputs()[0]->SetSountoryInputSource(&period);
+    plus.Inputs()[1]->SetOwnValue({0, VT::Time}, EHNone);
+    used.CreateOutput("Out", 0.5, 0, K::Time, D::AllValues).SetSountoryInputSource(plus.Outputs().front().get());
+    auto& user = Use<TSountoryNodeUser>();
+    Want(user, "Out");
+    Set(user, "Period", 0.01, VT::Time);
+    ASSERT_TRUE(ValidateAndRun(1)) << error;
+    Set(user, "Period", 0, VT::Time);
+    EXPECT_FALSE(ValidateAndRun(2));
+    EXPECT_EQ(error, "At Node \"U\" of Factory \"F\": Input \"Period\" must be positive and more than 0.");
+}
+
 namespace {
 
 // A loop-and-mix factory whose sample is its "Wave" input's first values,
@@ -346,7 +365,7 @@ TEST_F(FormulaTest, LengthsStepsAndFormatsThatMakeNoWave)
         std::string message;
     } cases[] = {
         {"Time Length", 0.00001, VT::Time, "Input \"Time Length\" must give at least one value."},
-        {"Steps", 0, VT::Integer, "Input \"Steps\" must be at least 1."},
+        {"Steps", 0.5, VT::Integer, "Input \"Steps\" must be at least 1."},
         {"Bytes per Sample", 4, VT::WaveBytesPerSample, "Input \"Bytes per Sample\" must be 1 or 2."},
         {"Sample Frequency", 0, VT::WaveSampleFrequency, "Input \"Sample Frequency\" must be greater than 0."},
         {"Sample Frequency", 2147483648, VT::WaveSampleFrequency,

@@ -201,6 +201,40 @@ TEST_F(SoundTest, CountsPastTheLongestWaveAreRefusedNotCut)
     }
 }
 
+// A count of values that is no number (an infinite length times none) is
+// refused as past every wave, not taken as none: a sine of no period made a
+// wave of one value.
+TEST_F(SoundTest, CountsThatAreNoNumberAreRefused)
+{
+    const MonoSound empty(44100, 2);
+    const auto two = Mono({1, 2});
+    const double nan = std::nan("");
+    using Make = std::function<SoundPtr(int32_t& b, int32_t& e)>;
+    const struct {
+        const char* name;
+        Make make;
+    } cases[] = {
+        {"MakeSinus", [&](int32_t& b, int32_t& e) { return empty.MakeSinus(&stop, 9, -9, 0, HUGE_VAL, 0, b, e); }},
+        {"InsertSilence", [&](int32_t& b, int32_t& e) { return empty.InsertSilence(&stop, nan, b, e); }},
+        {"MakeSilence", [&](int32_t&, int32_t&) { return two->MakeSilence(&stop, nan); }},
+        {"MakeNoise", [&](int32_t& b, int32_t& e) { return empty.MakeNoise(&stop, 9, nan, b, e); }},
+        {"ResampleRange", [&](int32_t& b, int32_t& e) { return two->ResampleRange(&stop, nan, b, e); }},
+        {"RollOut", [&](int32_t& b, int32_t& e) { return two->RollOut(&stop, 1, nan, 0, b, e); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stop = 0;
+        messages.Clear();
+        int32_t b = 0, e = -1;
+        EXPECT_FALSE(c.make(b, e));
+        EXPECT_NE(stop, 0);
+        EXPECT_EQ(messages.Count(), 1u);
+        if (messages.Count() > 0) {
+            EXPECT_EQ(messages.Last().text, LongerThanTheLongestWave());
+        }
+    }
+}
+
 // A fuzz target allows a shorter longest wave: what passes it is refused, in
 // its own words, and what fits is made.
 TEST_F(SoundTest, AShorterLongestWaveAllowedIsTheOneAsked)

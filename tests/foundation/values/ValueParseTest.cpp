@@ -205,6 +205,13 @@ TEST(CheckValueDomain, MessagesOfEveryDomain)
         const bool accepted = CheckValueDomain(AnyDomain(c.domain), c.x, error, c.kind);
         EXPECT_EQ(accepted, c.error[0] == '\0') << c.x << " in " << static_cast<int>(c.domain);
         EXPECT_EQ(error, c.error) << c.x << " in " << static_cast<int>(c.domain);
+        // The same words, with what is refused named in place of "Value".
+        const std::string refused = RefuseOutsideDomain(c.domain, c.x, "Input \"X\"");
+        if (std::string(c.error).rfind("Value", 0) == 0) {
+            EXPECT_EQ(refused, "Input \"X\"" + std::string(c.error + 5));
+        } else if (c.kind != EHAngle) {
+            EXPECT_EQ(refused, "");
+        }
     }
 }
 

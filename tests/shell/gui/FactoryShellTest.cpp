@@ -467,6 +467,22 @@ TEST_F(FactoryShellTest, AFailedRunSaysWhyAndKeepsTheEarlierUndo)
     EXPECT_NE(wave->GetUnitWave()->GetSound(), reversed);
 }
 
+// A stored factory whose sine has an own Frequency of 0 opens, and its run is
+// refused in a box that blames the sine and its Frequency; no wave opens.
+TEST_F(FactoryShellTest, ARunOfASineWithoutAPeriodNamesTheSineAndItsFrequency)
+{
+    const std::string file =
+        std::string(QB_SOURCE_DIR) + "/fuzz/corpus/fuzz_factory_run/make_sinus_frequency_0_to_output.qbf";
+    ASSERT_NE(OpenFactoryFile(form, file), nullptr);
+    const size_t windows = Windows().size();
+    Run(A::SntRunCrWnd);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().caption, "Runtime error");
+    EXPECT_EQ(messages.Last().text, "Running of Soundfactor \"Factory 1\" failed: At Node \"Make Sinus 1\" of "
+                                    "Factory \"Factory 1\": Input \"Frequency\" must be positive and more than 0.");
+    EXPECT_EQ(Windows().size(), windows);
+}
+
 // A stop inside a node comes back with the node's place in front of it; memory
 // running out has told its own message and the user asked for the stop, so the
 // run ends without a "Runtime error" that blames the user.

@@ -39,14 +39,17 @@ QRect WindowStartArea(const QRect& place)
     return AreaUnderFrame(ScreenAreas(), place, primary ? primary->availableGeometry() : place);
 }
 
-// Shown at its place. Where the window manager maximises a window it takes
-// for one that wants the whole screen (SizeHeldUntilMapped.h), it is mapped
+// Shown at its place. Where the window manager may take it for one that
+// wants the whole screen and maximise it (SizeHeldUntilMapped.h), it is mapped
 // with its size held: a window stored normal stays so, whatever the margins,
-// known or not, add to its size.
+// known or not, add to its size. Elsewhere it is mapped as a window that can
+// be resized, as it stays: held, it has no maximise button until it is given
+// its bounds back.
 void WindowStartShowAt(QWidget& window, const QRect& client)
 {
     SetClientRect(window, client);
-    if (const QWindow* handle = window.windowHandle(); handle && MaximisesLargeWindowAtMap(*handle))
+    if (const QWindow* handle = window.windowHandle();
+        handle && MaximisesLargeWindowAtMap(*handle, client.size(), WindowStartArea(client)))
         HoldSizeUntilMapped(window, client.size());
     window.show();
 }
