@@ -28,6 +28,7 @@
 #include "shell/gui/ModelessDialogsQt.h"
 #include "shell/gui/workarounds/ActivationAfterWindowManager.h"
 #include "shell/gui/workarounds/CloseButtonWhenSizeFreed.h"
+#include "shell/gui/workarounds/EmptyAreaScrolledBack.h"
 #include "shell/gui/workarounds/MinimisedBarClicks.h"
 #include "shell/gui/workarounds/PressBeforeActivation.h"
 #include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
@@ -130,6 +131,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     // on any window manager; a refused one brings the user back to it.
     LeaveFieldsBeforePressElsewhere(*this, [this](QWidget& window) { return TakePendingEditsOutside(window); });
     ActivateAfterWindowManager(*this);
+    // A window put at a place stands there, however the area was scrolled
+    // before its last window went.
+    ScrollEmptyAreaBack(*mdiArea);
     // Every dialog that grows or shrinks with what it shows stays on the screen.
     KeepDialogsOnScreen(*this);
     // Shown at a project's place at a size it cannot leave until mapped, the

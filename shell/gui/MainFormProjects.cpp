@@ -10,6 +10,7 @@
 #include "shell/ProjectSave.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormFiles.h"
+#include "shell/gui/ProjectWindowPlace.h"
 #include "wave/document/FileUnit.h"
 #include "wave/window/gui/MDIChildQuarbel.h"
 #include "wave/window/gui/NormalGeometryKeeper.h"
@@ -31,10 +32,11 @@ TMDIChildQuarbel* WindowOf(const TFileUnit& unit)
     return dynamic_cast<TMDIChildQuarbel*>(unit.GetWindow());
 }
 
-// A hand-made file may hold any number; a window stays within reach.
+// A hand-made file may hold any number; the main window is then placed
+// inside the screen by its frame.
 QRect Bounds(const TWindowPlacement& placement)
 {
-    constexpr int32_t Far = 32000;
+    constexpr int32_t Far = FarthestProjectPlace;
     return QRect(std::clamp(placement.Left, -Far, Far), std::clamp(placement.Top, -Far, Far),
                  std::clamp(placement.Width, 1, Far), std::clamp(placement.Height, 1, Far));
 }
@@ -50,9 +52,9 @@ TWindowPlacement PlacementOf(const QRect& rect, const QWidget& widget)
 }
 
 // The main window (onScreen) is kept inside the screen's available area, cut
-// to it when larger; a document window stays where its project put it inside
-// the main window.
-void Place(QWidget& widget, const TWindowPlacement& placement, bool onScreen)
+// to it when larger; a document window stands at its normal rectangle in the
+// area (ProjectWindowRect).
+void Place(QWidget& widget, const TWindowPlacement& placement, const QRect& normal, bool onScreen)
 {
     // A window that is maximised already stays so: restored and maximised again
     // at once, a window manager may see no change of size to report, and the
@@ -63,13 +65,13 @@ void Place(QWidget& widget, const TWindowPlacement& placement, bool onScreen)
         return;
     widget.showNormal();
     if (onScreen && placement.State == windowStateMaximized) {
-        PlaceWindowMaximised(widget, Bounds(placement));
+        PlaceWindowMaximised(widget, normal);
         return;
     }
     if (onScreen)
-        PlaceWindowOnScreen(widget, Bounds(placement));
+        PlaceWindowOnScreen(widget, normal);
     else
-        widget.setGeometry(Bounds(placement));
+        widget.setGeometry(normal);
     // A document window is maximised once all stand (MaximiseWindow).
     if (placement.State == windowStateMinimized)
         widget.showMinimized();
@@ -277,7 +279,7 @@ TWindowPlacement TMainFormProjects::GetFramePlacement() const
 
 void TMainFormProjects::SetFramePlacement(const TWindowPlacement& placement)
 {
-    Place(form, placement, true);
+    Place(form, placement, Bounds(placement), true);
 }
 
 TModelessDialogs& TMainFormProjects::GetModelessDialogs()
@@ -304,7 +306,8 @@ TWindowPlacement TMainFormProjects::GetWindowPlacement(const TFileUnit& unit) co
 void TMainFormProjects::SetWindowPlacement(TFileUnit& unit, const TWindowPlacement& placement)
 {
     if (TMDIChildQuarbel* window = WindowOf(unit))
-        Place(*window, placement, false);
+        Place(*window, placement,
+              ProjectWindowRect(placement, window->LeastSize(), form.MdiArea()->viewport()->rect()), false);
 }
 
 bool TMainFormProjects::MaximiseWindow(TFileUnit& unit)

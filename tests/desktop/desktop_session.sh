@@ -958,14 +958,15 @@ desktop_button_done()
 }
 
 # desktop_wm_caught_up: waits until the window manager has handled everything
-# that reached it before (wm_caught_up.cpp); fluxbox and the tests' own
-# cannot be asked.
+# that reached it before (wm_caught_up.cpp). fluxbox is asked to manage a
+# window, which takes the focus; the tests' own cannot be asked.
 desktop_wm_caught_up()
 {
     local question
     case $DESKTOP_WM_NAME in
     openbox | xfwm4 | icewm) question=extents ;;
     metacity | mutter | kwin_x11) question=selection ;;
+    fluxbox) question=map ;;
     *) desktop_fail "$DESKTOP_WM_NAME cannot be asked whether it has read what came before" ;;
     esac
     "$DESKTOP_WM_PROBE" "$DESKTOP_BOUND" "$question" ||

@@ -40,9 +40,8 @@ for element in DlgMusTree DlgEditName; do
     desktop_client_message root "$(desktop_window "${title[$element]}")" _NET_WM_STATE 1 \
         _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ 1 ||
         desktop_fail "could not ask for \"${title[$element]}\" maximised"
-    # Once the window manager has given the main window the focus, it has
-    # handled the request before it.
-    desktop_keys "Quarbel 9.1*"
+    # The window manager has maximised the box before it answers.
+    desktop_wm_caught_up
     desktop_poll_holds "$DESKTOP_BOUND" eval '[[ "$(desktop_frame "${title[$element]}")" == "$before" ]]' ||
         desktop_fail "maximised, \"${title[$element]}\" stays at $(desktop_frame "${title[$element]}"), not at $before"
 done

@@ -1,6 +1,8 @@
 #include "ScriptedFileDialogs.h"
 #include "support/TempFolder.h"
+#include "support/gui/EventWatch.h"
 #include "support/gui/QtPrinters.h"
+#include "support/gui/UserHand.h"
 #include "tests/shell/FaultyProjectDisk.h"
 
 #include "factory/document/UnitSountory.h"
@@ -35,6 +37,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -42,6 +45,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -257,16 +261,32 @@ struct Project : ::testing::Test {
     // names its document's own file.
     void WriteProject(const std::vector<Stored>& windows)
     {
-        auto number = [](const char* name, int value) {
+        std::vector<HandStored> numbers;
+        for (const Stored& w : windows)
+            numbers.push_back({w.element, w.normal.x(), w.normal.y(), w.normal.width(), w.normal.height(), w.state});
+        WriteProject(numbers);
+    }
+
+    // A window as a file edited by hand may keep it, its place and size any
+    // whole numbers.
+    struct HandStored {
+        std::string element;
+        int32_t left, top, width, height;
+        std::string state;
+    };
+
+    void WriteProject(const std::vector<HandStored>& windows)
+    {
+        auto number = [](const char* name, int32_t value) {
             return std::string("<") + name + ">" + std::to_string(value) + "</" + name + ">";
         };
         std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE Project_v9_1>\n\n<Project><Version>9.1</Version>"
                            "<Frame><Left>0</Left><Top>0</Top><Width>900</Width><Height>700</Height><Normal/></Frame>"
                            "<ModelessDialogs/>";
-        for (const Stored& w : windows)
+        for (const HandStored& w : windows)
             text += "<Window><" + w.element + "><File>" + DocumentFile(w.element) + "</File></" + w.element + ">" +
-                    number("Left", w.normal.x()) + number("Top", w.normal.y()) + number("Width", w.normal.width()) +
-                    number("Height", w.normal.height()) + "<" + w.state + "/></Window>";
+                    number("Left", w.left) + number("Top", w.top) + number("Width", w.width) +
+                    number("Height", w.height) + "<" + w.state + "/></Window>";
         WriteWholeFile(project, text + "</Project>");
     }
 
@@ -910,6 +930,116 @@ TEST_F(Project, AWaveWindowFarLargerThanTheAreaCostsWhatTheAreaShows)
             CloseAll();
         }
     }
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
+}
+
+// A window stored of no size, or at a place no project of the program's own
+// holds (a number edited by hand), opens where it can be seen and reached, of
+// every kind: at least the size its kind allows, its title bar in the area's
+// view, or brought there by the area's scroll bars, and a click there lands
+// on it. Project > Save writes what opens the same way. Ordinary places, and
+// places the scroll bars reach, left and above as well, stay as stored.
+TEST_F(Project, AWindowOfNoSizeOrFarAwayOpensWhereItCanBeSeenAndReached)
+{
+    constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Least = std::numeric_limits<int32_t>::min();
+    enum Expected { stays, leastSize, inView };
+    const struct {
+        const char* what;
+        int32_t left, top, width, height;
+        Expected expected;
+    } cases[] = {
+        {"at an ordinary place", 60, 40, 420, 260, stays},
+        {"far left and above", -5000, -4000, 420, 260, stays},
+        {"of no size", 40, 30, 0, 0, leastSize},
+        {"of size -1", 40, 30, -1, -1, leastSize},
+        {"at the largest whole number", Largest, Largest, 420, 260, inView},
+        {"at the least whole number, of no size", Least, Least, 0, 0, inView},
+        {"far right and below", 100000, 100000, 420, 260, inView},
+    };
+    QMdiArea& area = *form.MdiArea();
+    QWidget& view = *area.viewport();
+    for (const char* element : {"Wave", "Music", "Factory", "PlayerSet"}) {
+        for (const auto& c : cases) {
+            const std::string what = std::string(element) + " " + c.what;
+            WriteProject(std::vector<HandStored>{{element, c.left, c.top, c.width, c.height, "Normal"}});
+            std::vector<Stored> first;
+            std::string saved;
+            for (const char* opened : {"as written", "as saved"}) {
+                form.Projects().OpenProject(project);
+                ASSERT_EQ(DocumentWindows().size(), 1u) << what << ", " << opened;
+                TMDIChildQuarbel& window = *DocumentWindows()[0];
+                const std::vector<Stored> shown = Showing();
+                EXPECT_GE(window.width(), 50) << what << ", " << opened;
+                EXPECT_GE(window.height(), 30) << what << ", " << opened;
+                if (c.expected == stays) {
+                    // A players window has its one size.
+                    const QSize size = element == std::string("PlayerSet") ? QSize(FixedWidth, FixedHeight)
+                                                                           : QSize(c.width, c.height);
+                    EXPECT_EQ(window.geometry(), QRect(QPoint(c.left, c.top), size)) << what << ", " << opened;
+                }
+                if (c.expected == leastSize) {
+                    // Its edge dragged in, it stays as it is: the least size a hand gives it.
+                    const QRect before = window.geometry();
+                    Drag(window, {window.width() - 2, window.height() - 2}, {-40, -40});
+                    EXPECT_EQ(window.geometry(), before) << what << ", " << opened;
+                }
+                const QPoint label = TitleBarPart(window, QStyle::SC_TitleBarLabel);
+                if (c.expected == inView) {
+                    EXPECT_TRUE(view.rect().contains(window.mapTo(&view, label))) << what << ", " << opened;
+                }
+
+                ASSERT_TRUE(form.Projects().SaveProject(project, false)) << what;
+                EXPECT_EQ(Saved(), shown) << what << ", " << opened;
+                if (first.empty()) {
+                    first = shown;
+                    saved = ReadWholeFile(project);
+                } else {
+                    EXPECT_EQ(shown, first) << what;
+                }
+
+                // The scroll bars bring the title bar's label into the view,
+                // and a click there lands on it.
+                const QPoint at = window.mapTo(&view, label);
+                area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->value() + at.x() - view.width() / 2);
+                area.verticalScrollBar()->setValue(area.verticalScrollBar()->value() + at.y() - view.height() / 2);
+                ASSERT_TRUE(view.rect().contains(window.mapTo(&view, label))) << what << ", " << opened;
+                int presses = 0;
+                TEventWatch pressed(window, QEvent::MouseButtonPress, [&presses](QObject*) { ++presses; });
+                QWindow* top = form.windowHandle();
+                const QPoint click = top->mapFromGlobal(window.mapToGlobal(label));
+                QTest::mouseMove(top, click);
+                QTest::mouseClick(top, Qt::LeftButton, {}, click);
+                EXPECT_EQ(presses, 1) << what << ", " << opened;
+
+                form.Execute(A::ProjectClose);
+                CloseAll();
+                WriteWholeFile(project, saved);
+            }
+        }
+    }
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
+}
+
+// A project opened after the area was scrolled to reach a window left of and
+// above its view opens its windows at their places: the area, left without a
+// window between the two, keeps nothing of that scroll.
+TEST_F(Project, WindowsOpenAtTheirPlacesAfterTheAreaWasScrolledToOneLeftAndAbove)
+{
+    WriteProject({{"Music", {-600, -400, 420, 260}, "Normal"}});
+    form.Projects().OpenProject(project);
+    QMdiArea& area = *form.MdiArea();
+    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_EQ(Showing(), (std::vector<Stored>{{"Music", {0, 0, 420, 260}, "Normal"}}));
+    form.Execute(A::ProjectClose);
+    CloseAll();
+
+    const std::vector<Stored> stored = {{"Wave", {60, 40, 420, 260}, "Normal"},
+                                        {"Factory", {100, 80, 400, 240}, "Normal"}};
+    WriteProject(stored);
+    form.Projects().OpenProject(project);
+    EXPECT_EQ(Showing(), stored);
     EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
 }
 

@@ -105,6 +105,12 @@ void TMDIChildQuarbel::FormClose()
     Main.SetClosingWindow(this);
 }
 
+QSize TMDIChildQuarbel::LeastSize() const
+{
+    // The area's own rule for a drag of the window's edge.
+    return minimumSize().isNull() ? minimumSizeHint() : minimumSize();
+}
+
 QRect TMDIChildQuarbel::NormalGeometry() const
 {
     return StandsNormal(windowState()) || !KeptNormal.isValid() ? geometry() : KeptNormal;

@@ -52,6 +52,11 @@ public:
     // minimised, and activates it on its way back before it gives it back.
     bool CanMaximise() const { return maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
 
+    // The smallest size the area lets the user drag the window down to: the
+    // least size the window was given, or else what its frame, title bar and
+    // contents need.
+    QSize LeastSize() const;
+
     // The place and size the window has when neither maximised nor minimised:
     // where it comes back to, and what a project keeps of it.
     QRect NormalGeometry() const;
