@@ -313,6 +313,7 @@ private:
             return false;
         item = item->GetNext();
         TSountoryNode* node = nullptr;
+        const TSountoryNodeBuiltin* builtin = nullptr;
         if (IsElement(item, "BuiltinNode")) {
             const TXMLItem* action = ExpectElement(item->GetFirst(), "NameBuiltinAction");
             const int function = FindBuiltinFunction(action->GetValue());
@@ -320,6 +321,7 @@ private:
                 return Fail(action, "NameBuiltinAction " + QuotedText(action->GetValue()) + " is no built-in function.");
             node = &factory.AppendNode(std::make_unique<TSountoryNodeBuiltin>(name, static_cast<uint8_t>(function),
                                                                               factory, rect, false));
+            builtin = static_cast<const TSountoryNodeBuiltin*>(node);
         } else {
             const std::string used = ExpectElement(item->GetFirst(), "NameFactory")->GetValue();
             const int kind =
@@ -352,6 +354,11 @@ private:
             if (twice)
                 return Fail(pin.nameElement, std::string(input ? "Input" : "Output") + " name " + QuotedText(pin.name)
                                                  + " is used twice in Node " + QuotedText(name) + ".");
+            // A function's pin is the function's: its computation reads the
+            // kind and holds the numbers to the domain it made the pin with,
+            // whatever another kind or domain the file gives it.
+            if (builtin)
+                builtin->FindFunctionPin(pin.name, input, pin.kind, pin.domain);
             if (!input) {
                 node->AddOutput(pin.name, pin.height, pin.fixed, pin.kind, pin.domain);
                 continue;

@@ -98,6 +98,27 @@ const TStandardItem FormulaOutput[1] = {
 
 namespace {
 
+namespace S = StandardItems;
+
+const std::span<const TStandardItem> KindOutputs[FactoryKindCount] = {
+    S::WaveWindowOutputs, S::WaveWindowOutputs, S::NotePlayerOutputs, S::MusicProcessorOutputs, {}, {},
+    S::LoopMixOutputs,    S::FormulaOutput,
+};
+
+} // namespace
+
+const TStandardItem* FindStandardOutput(uint8_t kind, std::string_view name)
+{
+    if (kind >= FactoryKindCount)
+        return nullptr;
+    for (const TStandardItem& item : KindOutputs[kind])
+        if (name == item.Name)
+            return &item;
+    return nullptr;
+}
+
+namespace {
+
 constexpr const char* countNames[] = {"Count", "Counter"};
 constexpr uint8_t loops[] = {FactoryLoopSimple, FactoryLoopMix};
 constexpr const char* mixOutputNames[] = {"Sample", "Volume", "Position in Sample", "Position in Result"};

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // Who runs a factory, and so which named inputs its callers bind and which
 // outputs they read.
@@ -51,6 +52,10 @@ extern const TStandardItem FormulaLengthAndFormat[5];
 extern const TStandardItem FormulaPositions[2];
 extern const TStandardItem FormulaOutput[1];
 } // namespace StandardItems
+
+// The standard output of that name that a kind's callers read, or null; a
+// free factory has none.
+const TStandardItem* FindStandardOutput(uint8_t kind, std::string_view name);
 
 // The names of standard items a refit to a kind removes from other kinds:
 // each entry deletes inputs (or outputs) of the names unless the kind is one

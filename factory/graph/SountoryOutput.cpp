@@ -1,6 +1,7 @@
 #include "factory/graph/SountoryOutput.h"
 
 #include "factory/document/UnitSountory.h"
+#include "factory/graph/InputNumberCheck.h"
 #include "factory/graph/SountoryInputSource.h"
 #include "factory/values/ValueTexts.h"
 #include "platform/Assertions.h"
@@ -22,7 +23,40 @@ TCanvasPoint TSountoryOutput::GetConnectionPoint() const
 
 bool TSountoryOutput::PullValue(StopFlag* stop, std::string& error, bool& failed)
 {
-    return PassValue(stop, error, failed, ValueDomType, ValueDomain, Name, "Output");
+    if (!PassValue(stop, error, failed, ValueDomType, ValueDomain, Name, "Output"))
+        return false;
+    const std::string refused = RefuseNumberHandedOn();
+    if (refused.empty())
+        return true;
+    error = refused;
+    failed = true;
+    return false;
+}
+
+std::string TSountoryOutput::RefuseNumberHandedOn() const
+{
+    TSountoryValue value;
+    if (IsWave() || !GetCurrentValue(value))
+        return "";
+    // A connected value met the domain on its way in. An own value is read
+    // here first at the standard outputs the caller uses, held to the domain
+    // the factory's kind gives them whatever a file says; one at an output
+    // whose domain the user chose, perhaps after giving the value, stays as
+    // stored files have it.
+    const TStandardItem* standard = FindStandardOutput(Factory->FactoryKind, Name);
+    if (!Source && !standard)
+        return "";
+    const ::ValueDomain domain = standard ? standard->Domain : ValueDomain;
+    const std::string subject = "Output \"" + Name + "\"";
+    if (!Source) {
+        const std::string conversion = RefuseConversion(value, ValueDomType, subject);
+        if (!conversion.empty())
+            return conversion;
+    }
+    // A wave position is counted on the wave made, not held to a domain; an
+    // infinite number is refused all the same, as no caller can place it.
+    return RefuseInputNumber(subject, ConvertTimeFrequency(value, ValueDomType).Value,
+                             ValueDomType == ::ValueDomType::WavePos ? ::ValueDomain::AllValues : domain);
 }
 
 TSountoryValue TSountoryOutput::GetValueDo() const

@@ -12,6 +12,9 @@ public:
 
     TCanvasPoint GetConnectionPoint() const override;
     sntSountoryObject GetSntSountoryTargetKind() const override { return sntSountoryObjectOutput; }
+    // The arriving value checked as any target's; then what the factory hands
+    // on is held to the output's domain, a standard output's own value as a
+    // connected one, and an infinite number is refused.
     bool PullValue(StopFlag* stop, std::string& error, bool& failed) override;
     // The source's value, or the own value; a wave position counted in
     // samples of the output "Result".
@@ -30,6 +33,11 @@ public:
 
     // Label, incoming connection and pin on the frame's right edge.
     void Draw(TCanvas& canvas, const TCanvasRect& frame) const;
+
+private:
+    // Why the number this output hands on cannot be used: it is infinite, no
+    // number, or outside the output's domain; empty when it can be.
+    std::string RefuseNumberHandedOn() const;
 };
 
 // A Time value read where a Frequency is wanted becomes 1 / value, and the reverse.

@@ -5,6 +5,8 @@
 #include "foundation/xml/XMLComplexElement.h"
 #include "foundation/xml/XMLStringElement.h"
 
+#include <algorithm>
+
 TSountoryNodeBuiltin::TSountoryNodeBuiltin(std::string name, uint8_t function, TUnitSountory& owner,
                                            const TCanvasRect& rect, bool createPins)
     : TSountoryNode(std::move(name), owner, rect), BuiltinAction(function)
@@ -84,6 +86,35 @@ void TSountoryNodeBuiltin::CreateBuiltinPins(int operandCount)
         AddOutput(pin.Name, pin.Height, 1, pin.Kind, pin.Domain);
 }
 
+namespace {
+
+// "Operand " and a whole number from 1 on, as a chain numbers its operands.
+bool IsOperandName(const std::string& name)
+{
+    const std::string prefix = "Operand ";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name[prefix.size()] == '0')
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+bool TSountoryNodeBuiltin::FindFunctionPin(const std::string& name, bool input, ValueDomType& kind,
+                                           ValueDomain& domain) const
+{
+    const TBuiltinFunction* row = GetFunction();
+    if (!row)
+        return false;
+    for (const TBuiltinPin& pin : input ? row->Inputs : row->Outputs) {
+        if (pin.Name ? name == pin.Name : IsOperandName(name)) {
+            kind = pin.Kind;
+            domain = pin.Domain;
+            return true;
+        }
+    }
+    return false;
+}
+
 void TSountoryNodeBuiltin::ChangeBuiltinFunction(uint8_t function)
 {
     const int operandCount = HasVariableOperands() ? CountInputs() : 2;
@@ -104,8 +135,6 @@ bool TSountoryNodeBuiltin::Run(StopFlag* stop, std::string& error)
 
 bool TSountoryNodeBuiltin::RunSwitch(StopFlag* stop, std::string& error)
 {
-    // Failures of a switch's pulls pass on without the node's prefix, as
-    // stored factories have always reported them.
     TSountoryNodeInput* condition = FindNodeInput("Switch", nullptr);
     TSountoryNodeInput* whenTrue = FindNodeInput("When True", nullptr);
     TSountoryNodeInput* whenFalse = FindNodeInput("When False", nullptr);
@@ -115,9 +144,16 @@ bool TSountoryNodeBuiltin::RunSwitch(StopFlag* stop, std::string& error)
             return false;
         }
     }
+    // A value refused at the switch's own input names the switch, as at any
+    // node; a failure from upstream already names the node where it arose.
     bool failed = false;
-    if (!condition->Pull(stop, error, failed))
+    auto refused = [&] {
+        if (failed)
+            error = "At Node \"" + Name + "\": " + error;
         return false;
+    };
+    if (!condition->Pull(stop, error, failed))
+        return refused();
     if (!condition->HasValue()) {
         error = "At Node \"" + Name + "\": Input \"Switch\" is mandatory.";
         return false;
@@ -129,7 +165,7 @@ bool TSountoryNodeBuiltin::RunSwitch(StopFlag* stop, std::string& error)
     // The branch not taken is not computed on this switch's behalf.
     unchosen->CancelDemand();
     if (!pulled)
-        return false;
+        return refused();
     for (const TSountoryNodeInput* pin : {condition, chosen}) {
         if (!CheckPositionReference(*pin, error)) {
             error = "At Node \"" + Name + "\": " + error;

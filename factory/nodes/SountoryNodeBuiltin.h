@@ -31,6 +31,10 @@ public:
     void ChangeBuiltinFunction(uint8_t function);
     // The rules of the function's row on the node's inputs.
     bool ValidateBuiltinInputs(std::string& error) const;
+    // The kind and domain the function gives its input (or output) of that
+    // name, "Operand 3" standing for any of a chain's operands; false for a
+    // pin the function does not make.
+    bool FindFunctionPin(const std::string& name, bool input, ValueDomType& kind, ValueDomain& domain) const;
     // The catalogue row, or null when no function is chosen.
     const TBuiltinFunction* GetFunction() const { return FindBuiltinRow(BuiltinAction); }
 

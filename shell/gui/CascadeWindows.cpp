@@ -8,16 +8,10 @@
 
 #include <algorithm>
 
-namespace {
-
-// A title bar's height and a little more: each cascaded window shows the
-// title of the one under it.
 int CascadeStep(const QMdiArea& area)
 {
     return std::max(area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &area), 8) + 4;
 }
-
-} // namespace
 
 void CascadeWindows(QMdiArea& area)
 {

@@ -5,6 +5,10 @@ class QMdiSubWindow;
 class QRect;
 class QSize;
 
+// A title bar's height and a little more: each cascaded window shows the
+// title of the one under it.
+int CascadeStep(const QMdiArea& area);
+
 // Cascade as the Window menu means it: the windows overlap from the top left,
 // each a title bar's height below and right of the one before, and each large
 // enough to work in. (The library's own cascade shrinks every window to its

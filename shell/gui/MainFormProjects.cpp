@@ -8,6 +8,7 @@
 #include "shell/ProjectDisk.h"
 #include "shell/ProjectFile.h"
 #include "shell/ProjectSave.h"
+#include "shell/gui/CascadeWindows.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/MainFormFiles.h"
 #include "shell/gui/ProjectWindowPlace.h"
@@ -18,6 +19,8 @@
 #include "wave/window/gui/WindowStartShowing.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,6 +78,19 @@ void Place(QWidget& widget, const TWindowPlacement& placement, const QRect& norm
     // A document window is maximised once all stand (MaximiseWindow).
     if (placement.State == windowStateMinimized)
         widget.showMinimized();
+}
+
+// The title bars of the other windows the area shows, in its view's coordinates.
+std::vector<QRect> TitleBarsBeside(const QMdiArea& area, const QMdiSubWindow& window)
+{
+    std::vector<QRect> bars;
+    for (const QMdiSubWindow* each : area.subWindowList()) {
+        if (each == &window || each->isHidden())
+            continue;
+        const int height = each->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, each);
+        bars.emplace_back(each->pos(), QSize(each->width(), height));
+    }
+    return bars;
 }
 
 bool FileExists(const std::string& fileName)
@@ -305,9 +321,13 @@ TWindowPlacement TMainFormProjects::GetWindowPlacement(const TFileUnit& unit) co
 
 void TMainFormProjects::SetWindowPlacement(TFileUnit& unit, const TWindowPlacement& placement)
 {
-    if (TMDIChildQuarbel* window = WindowOf(unit))
-        Place(*window, placement,
-              ProjectWindowRect(placement, window->LeastSize(), form.MdiArea()->viewport()->rect()), false);
+    TMDIChildQuarbel* window = WindowOf(unit);
+    if (!window)
+        return;
+    QMdiArea& area = *form.MdiArea();
+    const QRect normal = ProjectWindowRect(placement, window->LeastSize(), area.viewport()->rect(),
+                                           TitleBarsBeside(area, *window), CascadeStep(area));
+    Place(*window, placement, normal, false);
 }
 
 bool TMainFormProjects::MaximiseWindow(TFileUnit& unit)

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <vector>
 
 // Where a document window read from a project stands in the document area:
 // it can always be seen and reached, as the main window is always brought
@@ -18,11 +19,16 @@
 // - A place beyond is none the program writes, but a number edited by hand:
 //   the window comes inside the view by the least move, as the main window
 //   comes inside the screen; one larger than the view keeps its top left
-//   corner, and so its title bar, inside.
+//   corner, and so its title bar, inside. Where it would hide the title bar
+//   of a window already there (several stored at one far place all come to
+//   one corner), it goes a cascade's step right and down, as far as the view
+//   keeps its top left corner, until it hides none.
 
 // The farthest place and the largest size a project keeps for a window.
 inline constexpr int32_t FarthestProjectPlace = 32000;
 
 // The normal rectangle of a window of that least size stored at the
-// placement, in the coordinates of the area's view, whose rectangle is view.
-QRect ProjectWindowRect(const TWindowPlacement& stored, const QSize& least, const QRect& view);
+// placement, in the coordinates of the area's view, whose rectangle is view;
+// titleBars are those of the windows already in the area, step the cascade's.
+QRect ProjectWindowRect(const TWindowPlacement& stored, const QSize& least, const QRect& view,
+                        const std::vector<QRect>& titleBars, int step);

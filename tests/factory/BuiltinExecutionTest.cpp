@@ -644,6 +644,78 @@ TEST_F(ExecutionTest, StoredFactoriesOfASineWithoutAPeriodBlameTheSine)
 
 namespace {
 
+// Every sample of the sound, channel after channel.
+std::vector<int16_t> SamplesOf(const Sound& sound)
+{
+    std::vector<int16_t> samples;
+    for (const Wave* wave : {sound.GetLeftWave(), sound.GetRightWave()})
+        samples.insert(samples.end(), wave->getData(), wave->getData() + wave->getValues());
+    return samples;
+}
+
+} // namespace
+
+// A file edited by hand may give a function's pin another kind or domain;
+// the function reads its pins as it made them all the same. A sine whose
+// Frequency the file calls a number of any sign, a wave position or a
+// frequency is held to a period above 0, and a period given there is read
+// as a period, not turned into a frequency.
+TEST_F(ExecutionTest, AStoredFunctionPinKeepsTheFunctionsKindAndDomain)
+{
+    std::ifstream file(std::string(QB_SOURCE_DIR) + "/fuzz/corpus/fuzz_factory_run/make_sinus_frequency_0_to_output.qbf",
+                       std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The sine's Frequency pin with the kind, domain and own value given.
+    auto edited = [&stored](const std::string& kind, const std::string& domain, const std::string& number) {
+        const size_t pin = stored.find("<Name>Frequency</Name>", stored.find("<Name>Make Sinus 1</Name>"));
+        const size_t from = stored.find("<ValueDomType>", pin);
+        const size_t to = stored.find("</Double>", pin);
+        return stored.substr(0, from) + "<ValueDomType>" + kind + "</ValueDomType><ValueDomain>" + domain
+             + "</ValueDomain><Fixed /><Value><Double>" + number + stored.substr(to);
+    };
+    auto run = [this](const std::string& bytes, SoundPtr& made) {
+        TUnitSountory stored("Factory 1", "");
+        EXPECT_TRUE(stored.LoadFromBytes(bytes, error)) << error;
+        const TSountoryNodeInput* pin = stored.FindNode("Make Sinus 1", nullptr)->FindNodeInput("Frequency", nullptr);
+        EXPECT_EQ(pin->ValueDomType, K::Time);
+        EXPECT_EQ(pin->ValueDomain, D::PositiveNotZero);
+        const bool ran = stored.Validate(1, error) && stored.Run(error, &stop);
+        made = ran ? stored.FindOutput("Result", nullptr)->GetSound() : nullptr;
+        return ran;
+    };
+    SoundPtr expected;
+    ASSERT_TRUE(run(edited("Time", "PositiveNotZero", "0.002"), expected)) << error;
+    const char* const refused =
+        "At Node \"Make Sinus 1\" of Factory \"Factory 1\": Input \"Frequency\" must be positive and more than 0.";
+    const struct {
+        const char* kind;
+        const char* domain;
+        const char* number;
+        const char* message; // empty: the sine of a period of 0.002 s
+    } cases[] = {
+        {"Time", "AllValues", "0", refused},
+        {"Time", "AllValues", "-0.002", refused},
+        {"WavePos", "AllValues", "-0.002", refused},
+        {"Factor", "Positive", "0", refused},
+        {"Frequency", "PositiveNotZero", "0.002", ""},
+        {"WavePos", "AllValues", "0.002", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.domain + " " + c.number);
+        SoundPtr made;
+        const bool ran = run(edited(c.kind, c.domain, c.number), made);
+        EXPECT_EQ(ran, *c.message == 0);
+        if (!ran) {
+            EXPECT_EQ(error, c.message);
+            continue;
+        }
+        ASSERT_TRUE(made);
+        EXPECT_EQ(SamplesOf(*made), SamplesOf(*expected));
+    }
+}
+
+namespace {
+
 struct LongestWaveTest : ExecutionTest {
     LargeAllocationsFail largeAllocationsFail;
 };

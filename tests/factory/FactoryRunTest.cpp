@@ -252,6 +252,73 @@ TEST_F(FactoryRunTest, ANumberBoundToAnInputIsHeldToItsDomain)
     }
 }
 
+// What an output hands on is held to the output's domain, its own value as a
+// connected one, and an infinite number is refused there as at a node's
+// input: a caller that mixes at it, shifts by it or writes it as a sample
+// would make a wrong wave of it without a word. A standard output the caller
+// uses keeps the domain of the factory's kind, whatever a file edited by hand
+// says of it; an own value at an output whose domain the user chose, and may
+// have changed after giving the value, stays as stored files have it.
+TEST_F(FactoryRunTest, WhatAnOutputHandsOnIsHeldToItsDomain)
+{
+    TScriptedNode& node = AddScripted(factory, "N");
+    TSountoryNodeOutput& computed = node.AddOutput("V", 0.5, 0, K::AllValue, D::AllValues);
+    double number = 0;
+    node.onExecute = [&](TScriptedNode&, StopFlag*, std::string&) {
+        computed.SetValue({number, ValueType::Factor});
+        return true;
+    };
+    using VT = ValueType;
+    const char* const inSample = "Position in Sample";
+    const char* const shift = "Horizontal Shift";
+    const struct {
+        uint8_t factoryKind;
+        const char* name;
+        uint8_t fixed;
+        K kind;
+        D domain;
+        bool own; // else computed by the node
+        TSountoryValue value;
+        const char* message;
+    } cases[] = {
+        {FactoryLoopMix, inSample, 1, K::Factor, D::ZeroInclOneIncl, true, {2, VT::Factor},
+         "Output \"Position in Sample\" must be no more than 1."},
+        {FactoryLoopMix, inSample, 1, K::Factor, D::ZeroInclOneIncl, true, {-0.5, VT::Factor},
+         "Output \"Position in Sample\" must be positive."},
+        {FactoryLoopMix, inSample, 1, K::Factor, D::ZeroInclOneIncl, true, {1, VT::Factor}, ""},
+        // As a file edited by hand may give it: not fixed, taking any number.
+        {FactoryLoopMix, inSample, 0, K::Factor, D::AllValues, true, {2, VT::Factor},
+         "Output \"Position in Sample\" must be no more than 1."},
+        {FactoryLoopMix, inSample, 0, K::Factor, D::AllValues, false, {-0.5, VT::Factor},
+         "Output \"Position in Sample\" must be positive."},
+        {FactoryNotePlayer, shift, 1, K::Time, D::AllValues, true, {0, VT::Frequency},
+         "Cannot convert Output \"Horizontal Shift\" from type Frequency to type Time, because frequency is 0 Hertz."},
+        {FactoryNotePlayer, shift, 1, K::Time, D::AllValues, true, {500, VT::Frequency}, ""},
+        {FactoryFree, "O", 0, K::Factor, D::ZeroInclOneIncl, true, {-0.5, VT::Factor}, ""},
+        {FactoryFree, "O", 0, K::Factor, D::AllValues, false, {HUGE_VAL, VT::Factor}, "Output \"O\" is too large."},
+        {FactoryFree, "O", 0, K::Factor, D::AllValues, false, {-HUGE_VAL, VT::Factor}, "Output \"O\" is too large."},
+        {FactoryFree, "O", 0, K::Factor, D::AllValues, false, {1e308, VT::Factor}, ""},
+        {FactoryFree, "O", 0, K::Factor, D::ZeroInclOneIncl, false, {2, VT::Factor},
+         "Output \"O\" with Value \"2\" does not fit in Domain \"[0,1]\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        factory.FactoryKind = c.factoryKind;
+        TSountoryOutput& output = factory.CreateOutput(c.name, 0.5, c.fixed, c.kind, c.domain);
+        if (c.own) {
+            output.SetOwnValue(c.value, EHNone);
+        } else {
+            number = c.value.Value;
+            output.SetSource(&computed);
+        }
+        EXPECT_EQ(factory.Run(error, &stop), *c.message == 0);
+        if (*c.message) {
+            EXPECT_EQ(error, c.message);
+        }
+        factory.DeleteOutput(&output);
+    }
+}
+
 TEST_F(FactoryRunTest, WaveWindowInputsAndNamedWaves)
 {
     for (const char* name : {"Wave", "Select Begin", "Select End", "Replace Begin", "Replace End"})
@@ -495,12 +562,30 @@ TEST_F(FactoryRunTest, ASwitchPullsOnlyTheChosenInput)
     ASSERT_TRUE(factory.Run(error, &stop)) << error;
     EXPECT_EQ(whenTrue.executions, 1);
 
-    // Kept as stored factories report it: a switch's own pull failure has no prefix.
+    // A value refused at the switch's own input names the switch, as at any
+    // node: one of another type, or no number at all.
     TSountoryInput& wrong = factory.CreateInput("Wrong", 0.5, 0, K::Factor, D::AllValues);
-    condition.SetSource(&wrong);
-    EXPECT_FALSE(factory.Run(error, &stop));
-    EXPECT_EQ(error, "Node Input \"Switch\" with Valuetype \"Factor\" does not fit in Valuetype Domain \"Boolean\".");
-    EXPECT_EQ(sw.RunState, sntRunIdle);
+    TScriptedNode& none = AddScripted(factory, "None");
+    TSountoryNodeOutput& notANumber = none.AddOutput("V", 0.5, 0, K::AllValue, D::AllValues);
+    none.onExecute = [&](TScriptedNode&, StopFlag*, std::string&) {
+        notANumber.SetValue({std::nan(""), ValueType::Boolean});
+        return true;
+    };
+    const struct {
+        TSountoryInputSource* source;
+        const char* message;
+    } refusals[] = {
+        {&wrong, "At Node \"S\": Node Input \"Switch\" with Valuetype \"Factor\" does not fit in Valuetype Domain "
+                 "\"Boolean\"."},
+        {&notANumber, "At Node \"S\": Node Input \"Switch\" with Value \"***\" does not fit in Domain \"All Values\"."},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.message);
+        condition.SetSource(c.source);
+        EXPECT_FALSE(factory.Run(error, &stop));
+        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(sw.RunState, sntRunIdle);
+    }
 }
 
 // Decision: a wave position arriving through a connection is counted like an

@@ -7,6 +7,8 @@
 #include "tests/support/StoppingWatcher.h"
 #include "wave/LongestWave.h"
 
+#include <cmath>
+
 namespace {
 
 using K = ValueDomType;
@@ -253,6 +255,45 @@ TEST_F(MixTest, ASampleOrACountPastWhatAWaveHoldsIsRefused)
     StoppingWatcher watcher(3);
     EXPECT_FALSE(ValidateAndRun(2));
     EXPECT_EQ(error, "At Node \"U\" of Factory \"F\": Input \"Count\" must be at most 2147483647.");
+}
+
+// The positions the used factory hands on are fractions of the sample and
+// of the result: one outside 0 to 1 placed the sample outside the result,
+// which came back as the wave given without a word, and an infinite volume
+// wrote nonsense into it. Each is refused where the used factory hands it on.
+TEST_F(MixTest, APositionOrVolumeOutsideItsOutputsDomainIsRefused)
+{
+    TSountoryNodeBuiltin& times = Inner(41, "Times");
+    times.Inputs()[0]->SetOwnValue({1e308, VT::Factor}, EHNone);
+    times.Inputs()[1]->SetOwnValue({10, VT::Factor}, EHNone);
+    auto& mix = Use<TSountoryNodeMixLoop>(true);
+    Feed(mix, "Wave", MonoOf(20));
+    Set(mix, "Count", 1, VT::Integer);
+    TSountoryOutput& out = Want(mix, "Result");
+    const struct {
+        const char* output;
+        double own; // NaN: the product of Times
+        const char* message;
+    } cases[] = {
+        {"Position in Result", 2, "Output \"Position in Result\" must be no more than 1."},
+        {"Position in Sample", -0.5, "Output \"Position in Sample\" must be positive."},
+        {"Volume", std::nan(""), "Output \"Volume\" is too large."},
+    };
+    int stamp = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        TSountoryOutput* output = used.FindOutput(c.output, nullptr);
+        const TSountoryValue kept = output->GetOwnValue();
+        if (std::isnan(c.own))
+            output->SetSountoryInputSource(times.Outputs().front().get());
+        else
+            output->SetOwnValue({c.own, VT::Factor}, EHNone);
+        EXPECT_FALSE(ValidateAndRun(++stamp));
+        EXPECT_EQ(error, std::string("At Node \"U\" of Factory \"F\": ") + c.message);
+        EXPECT_FALSE(out.GetSound());
+        output->SetOwnValue(kept, EHNone);
+        ASSERT_TRUE(ValidateAndRun(++stamp)) << error;
+    }
 }
 
 namespace {

@@ -13,12 +13,35 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
 class SoundTest : public ::testing::Test {
 protected:
+    using Make = std::function<SoundPtr(int32_t& b, int32_t& e)>;
+    struct NamedMake {
+        const char* name;
+        Make make;
+    };
+
     void TearDown() override { AllocationHook::Reset(); }
+
+    // Each makes nothing, stops, and says once that it would pass the longest wave.
+    void ExpectEachRefusedAsPastTheLongestWave(const std::vector<NamedMake>& cases)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            stop = 0;
+            messages.Clear();
+            int32_t b = 0, e = -1;
+            EXPECT_FALSE(c.make(b, e));
+            EXPECT_NE(stop, 0);
+            ASSERT_EQ(messages.Count(), 1u);
+            EXPECT_EQ(messages.Last().text, LongerThanTheLongestWave());
+        }
+    }
+
     RecordingMessageService messages;
     StopFlag stop = 0;
 };
@@ -165,11 +188,7 @@ TEST_F(SoundTest, CountsPastTheLongestWaveAreRefusedNotCut)
     const MonoSound empty(44100, 2);
     const auto two = Mono({1, 2});
     const double volume[] = {9000}, period[] = {0.01}, factorTime[] = {1}, factor[] = {1}, angle[] = {0};
-    using Make = std::function<SoundPtr(int32_t& b, int32_t& e)>;
-    const struct {
-        const char* name;
-        Make make;
-    } cases[] = {
+    ExpectEachRefusedAsPastTheLongestWave({
         {"InsertSilence", [&](int32_t& b, int32_t& e) { return empty.InsertSilence(&stop, 1e9, b, e); }},
         {"MakeSilence", [&](int32_t&, int32_t&) { return two->MakeSilence(&stop, 3e9); }},
         {"MakeLine", [&](int32_t& b, int32_t& e) { return empty.MakeLine(&stop, 0, 9, 1e9, false, b, e); }},
@@ -188,17 +207,7 @@ TEST_F(SoundTest, CountsPastTheLongestWaveAreRefusedNotCut)
         {"ResampleRange", [&](int32_t& b, int32_t& e) { return two->ResampleRange(&stop, 3e9, b, e); }},
         {"ChangeSampleFreq", [&](int32_t&, int32_t&) { return Mono({1, 2}, 1)->ChangeSampleFreq(&stop, 2147483647); }},
         {"MoveHorizontally", [&](int32_t& b, int32_t& e) { return empty.MoveHorizontally(&stop, 1e9, b, e); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        stop = 0;
-        messages.Clear();
-        int32_t b = 0, e = -1;
-        EXPECT_FALSE(c.make(b, e));
-        EXPECT_NE(stop, 0);
-        ASSERT_EQ(messages.Count(), 1u);
-        EXPECT_EQ(messages.Last().text, LongerThanTheLongestWave());
-    }
+    });
 }
 
 // A count of values that is no number (an infinite length times none) is
@@ -209,30 +218,14 @@ TEST_F(SoundTest, CountsThatAreNoNumberAreRefused)
     const MonoSound empty(44100, 2);
     const auto two = Mono({1, 2});
     const double nan = std::nan("");
-    using Make = std::function<SoundPtr(int32_t& b, int32_t& e)>;
-    const struct {
-        const char* name;
-        Make make;
-    } cases[] = {
+    ExpectEachRefusedAsPastTheLongestWave({
         {"MakeSinus", [&](int32_t& b, int32_t& e) { return empty.MakeSinus(&stop, 9, -9, 0, HUGE_VAL, 0, b, e); }},
         {"InsertSilence", [&](int32_t& b, int32_t& e) { return empty.InsertSilence(&stop, nan, b, e); }},
         {"MakeSilence", [&](int32_t&, int32_t&) { return two->MakeSilence(&stop, nan); }},
         {"MakeNoise", [&](int32_t& b, int32_t& e) { return empty.MakeNoise(&stop, 9, nan, b, e); }},
         {"ResampleRange", [&](int32_t& b, int32_t& e) { return two->ResampleRange(&stop, nan, b, e); }},
         {"RollOut", [&](int32_t& b, int32_t& e) { return two->RollOut(&stop, 1, nan, 0, b, e); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        stop = 0;
-        messages.Clear();
-        int32_t b = 0, e = -1;
-        EXPECT_FALSE(c.make(b, e));
-        EXPECT_NE(stop, 0);
-        EXPECT_EQ(messages.Count(), 1u);
-        if (messages.Count() > 0) {
-            EXPECT_EQ(messages.Last().text, LongerThanTheLongestWave());
-        }
-    }
+    });
 }
 
 // A fuzz target allows a shorter longest wave: what passes it is refused, in

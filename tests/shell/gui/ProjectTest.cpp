@@ -306,6 +306,29 @@ struct Project : ::testing::Test {
     // The windows the project file keeps.
     std::vector<Stored> Saved() const { return StoredWindows(ReadWholeFile(project)); }
 
+    // Whether a click on the label of the window's title bar, brought into
+    // the area's view by its scroll bars, lands on the window.
+    ::testing::AssertionResult TitleBarTakesAClick(QMdiSubWindow& window)
+    {
+        QMdiArea& area = *form.MdiArea();
+        QWidget& view = *area.viewport();
+        const QPoint label = TitleBarPart(window, QStyle::SC_TitleBarLabel);
+        const QPoint at = window.mapTo(&view, label);
+        area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->value() + at.x() - view.width() / 2);
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->value() + at.y() - view.height() / 2);
+        if (!view.rect().contains(window.mapTo(&view, label)))
+            return ::testing::AssertionFailure() << "the scroll bars do not bring its title bar into the view";
+        int presses = 0;
+        TEventWatch pressed(window, QEvent::MouseButtonPress, [&presses](QObject*) { ++presses; });
+        QWindow* top = form.windowHandle();
+        const QPoint click = top->mapFromGlobal(window.mapToGlobal(label));
+        QTest::mouseMove(top, click);
+        QTest::mouseClick(top, Qt::LeftButton, {}, click);
+        if (presses != 1)
+            return ::testing::AssertionFailure() << "a click on its title bar lands elsewhere";
+        return ::testing::AssertionSuccess();
+    }
+
     static constexpr int FixedWidth = TMDIChildDlgPlayers::WindowWidth;
     static constexpr int FixedHeight = TMDIChildDlgPlayers::WindowHeight;
 
@@ -998,24 +1021,61 @@ TEST_F(Project, AWindowOfNoSizeOrFarAwayOpensWhereItCanBeSeenAndReached)
                     EXPECT_EQ(shown, first) << what;
                 }
 
-                // The scroll bars bring the title bar's label into the view,
-                // and a click there lands on it.
-                const QPoint at = window.mapTo(&view, label);
-                area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->value() + at.x() - view.width() / 2);
-                area.verticalScrollBar()->setValue(area.verticalScrollBar()->value() + at.y() - view.height() / 2);
-                ASSERT_TRUE(view.rect().contains(window.mapTo(&view, label))) << what << ", " << opened;
-                int presses = 0;
-                TEventWatch pressed(window, QEvent::MouseButtonPress, [&presses](QObject*) { ++presses; });
-                QWindow* top = form.windowHandle();
-                const QPoint click = top->mapFromGlobal(window.mapToGlobal(label));
-                QTest::mouseMove(top, click);
-                QTest::mouseClick(top, Qt::LeftButton, {}, click);
-                EXPECT_EQ(presses, 1) << what << ", " << opened;
+                EXPECT_TRUE(TitleBarTakesAClick(window)) << what << ", " << opened;
 
                 form.Execute(A::ProjectClose);
                 CloseAll();
                 WriteWholeFile(project, saved);
             }
+        }
+    }
+    EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
+}
+
+// Several windows stored at one place out of reach, or of no size there, come
+// into the view each where it hides the title bar of none before it, in
+// either order of sizes: a click on each one's title bar, the topmost first,
+// lands on it, and Project > Save writes places that open the same way.
+TEST_F(Project, WindowsStoredFarAwayTogetherOpenWithEveryTitleBarShown)
+{
+    constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Least = std::numeric_limits<int32_t>::min();
+    const struct {
+        const char* what;
+        int32_t left, top, width, height;
+    } places[] = {
+        {"at the largest whole number", Largest, Largest, 420, 260},
+        {"at the least whole number, of no size", Least, Least, 0, 0},
+        {"far right and above, of size -1", 100000, -100000, -1, -1},
+    };
+    const std::vector<const char*> orders[] = {{"Wave", "Music", "Factory", "PlayerSet"},
+                                               {"PlayerSet", "Factory", "Music", "Wave"}};
+    for (const auto& place : places) {
+        for (const std::vector<const char*>& order : orders) {
+            const std::string what = std::string(place.what) + ", " + order.front() + " first";
+            std::vector<HandStored> stored;
+            for (const char* element : order)
+                stored.push_back({element, place.left, place.top, place.width, place.height, "Normal"});
+            WriteProject(stored);
+            form.Projects().OpenProject(project);
+            ASSERT_EQ(DocumentWindows().size(), order.size()) << what;
+            const std::vector<Stored> shown = Showing();
+            ASSERT_TRUE(form.Projects().SaveProject(project, false)) << what;
+            const std::string saved = ReadWholeFile(project);
+            // A click raises the window it lands on.
+            const QList<QMdiSubWindow*> stacked = form.MdiArea()->subWindowList(QMdiArea::StackingOrder);
+            for (qsizetype n = stacked.size(); n-- > 0;)
+                EXPECT_TRUE(TitleBarTakesAClick(*stacked[n]))
+                    << what << ": " << ElementOf(*qobject_cast<TMDIChildQuarbel*>(stacked[n]));
+            form.Execute(A::ProjectClose);
+            CloseAll();
+
+            // Closed, the project keeps where the scroll bars moved the windows.
+            WriteWholeFile(project, saved);
+            form.Projects().OpenProject(project);
+            EXPECT_EQ(ByElement(Showing()), ByElement(shown)) << what;
+            form.Execute(A::ProjectClose);
+            CloseAll();
         }
     }
     EXPECT_EQ(messages.Count(), 0u) << (messages.Count() ? messages.Last().text : "");
