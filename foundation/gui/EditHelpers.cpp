@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRect>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -50,17 +49,6 @@ void DisableEdit(QWidget* edit, bool clear)
     }
     SetBackground(edit, QPalette::Button);
     edit->setEnabled(false);
-}
-
-void ReturnFocusTo(QWidget* field)
-{
-    // Not from inside the focus change that left the field: after it.
-    QTimer::singleShot(0, field, [field] {
-        if (!field->isVisible() || !field->isEnabled())
-            return;
-        field->setFocus(Qt::OtherFocusReason);
-        field->activateWindow();
-    });
 }
 
 void DrawBevelRect(QPainter& painter, const QRect& rect, uint32_t color)

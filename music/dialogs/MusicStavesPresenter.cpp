@@ -42,6 +42,7 @@ void TMusicStavesPresenter::SetUnitMuz(TUnitMuz* unit)
 {
     UnitMuz = unit;
     EditChanged = false;
+    Refused.reset();
 }
 
 TNoteStave* TMusicStavesPresenter::GetNoteStave() const
@@ -474,17 +475,26 @@ bool TMusicStavesPresenter::FindPlayerOf(const std::string& setName, const std::
 
 // ---------------------------------------------------------------- text fields
 
-void TMusicStavesPresenter::FieldEdited()
+void TMusicStavesPresenter::FieldEdited(TMusicStavesField field)
 {
-    if (!IsUpdating())
-        EditChanged = true;
+    if (IsUpdating())
+        return;
+    EditChanged = true;
+    Edited = field;
+}
+
+std::optional<TMusicStavesField> TMusicStavesPresenter::FieldToTake() const
+{
+    if (EditChanged)
+        return Edited;
+    return Refused;
 }
 
 bool TMusicStavesPresenter::FieldExit(TMusicStavesField field, const std::string& text)
 {
-    if (IsUpdating() || !EditChanged)
+    if (IsUpdating() || (!EditChanged && field != Refused))
         return true;
-    // Leaving the field again without typing applies nothing.
+    // Cleared first: the refusal's message box must not see the flag again.
     EditChanged = false;
     TNoteStave* stave = GetNoteStave();
     TNoteGroup* group = GetNoteGroup();
@@ -507,7 +517,13 @@ bool TMusicStavesPresenter::FieldExit(TMusicStavesField field, const std::string
             group->VolumeFactor.CheckEdit(ok, text, "Volume Factor");
         break;
     }
-    if (ok && UnitMuz)
+    if (!ok) {
+        Refused = field;
+        return false;
+    }
+    if (field == Refused)
+        Refused.reset();
+    if (UnitMuz)
         Changed(field == TMusicStavesField::RoomUp || field == TMusicStavesField::RoomDown);
-    return ok;
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "music/TrimName.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,11 +116,16 @@ public:
                       TCompoundPlayer*& player) const;
 
     // ---- text fields: applied when left ----
-    void FieldEdited();
-    bool HasPendingEdit() const { return EditChanged; }
+    void FieldEdited(TMusicStavesField field);
+    // The field typed into and not left yet, else the one refused and still
+    // showing what was refused; none when neither.
+    std::optional<TMusicStavesField> FieldToTake() const;
     // False when the value was refused (the message is shown): the old value
-    // stays and the field takes the focus back.
+    // stays and the field takes the focus back. A field refused is refused
+    // again when left without typing, as long as it shows what was refused.
     bool FieldExit(TMusicStavesField field, const std::string& text);
+    // The fields show the music's values again: a refused text there is gone.
+    void FieldsShown() { Refused.reset(); }
 
 private:
     void Changed(bool redraw);
@@ -130,5 +136,7 @@ private:
     TUnitMuz* UnitMuz = nullptr;
     int UpdateCount = 0;
     bool EditChanged = false;
+    TMusicStavesField Edited = TMusicStavesField::RoomUp;
+    std::optional<TMusicStavesField> Refused;
 };
 

@@ -2,6 +2,7 @@
 
 #include "foundation/BusyCursor.h"
 #include "foundation/gui/EditHelpers.h"
+#include "foundation/gui/FieldReturn.h"
 #include "foundation/gui/OKCancelDialogs.h"
 #include "foundation/gui/ProgressWindow.h"
 #include "music/document/MusicNavigation.h"
@@ -344,6 +345,9 @@ void TDlgMusTree::SetUnitMuz(TMDIChildMuz* window)
     TUnitMuz* unit = window ? window->GetUnitMuz() : nullptr;
     if (unit == UnitMuz)
         return;
+    // A value typed for the music shown is taken, or refused and said, before
+    // the dialog shows another: the refill drops it, never unsaid.
+    TakePendingEdit();
     UnitMuz = unit;
     RefreshAll();
 }
@@ -560,8 +564,9 @@ bool TDlgMusTree::eventFilter(QObject* watched, QEvent* event)
 
 void TDlgMusTree::EditExit()
 {
-    // The message box of a refusal takes the focus: that is no second leaving.
-    if (applying)
+    // The message box of a refusal takes the focus, and what else the way out
+    // sets off while the user is taken back is the same leaving: told once.
+    if (applying || ReturningTo(PendingEdit))
         return;
     if (PendingEdit && UpdateCount == 0) {
         EditError = false;
@@ -576,7 +581,7 @@ void TDlgMusTree::EditExit()
     // The user stays in the wrong field.
     ReselectNode = SelectedNode;
     if (PendingEdit)
-        ReturnFocusTo(PendingEdit);
+        ReturnToField(PendingEdit);
 }
 
 void TDlgMusTree::ApplyPendingEdit()

@@ -3,6 +3,7 @@
 #include "foundation/gui/ColorBox.h"
 #include "foundation/gui/DialogScrollArea.h"
 #include "foundation/gui/EditHelpers.h"
+#include "foundation/gui/FieldReturn.h"
 #include "foundation/gui/NameCombo.h"
 #include "foundation/gui/OKCancelDialogs.h"
 #include "foundation/gui/ProgressWindow.h"
@@ -322,10 +323,7 @@ void TDlgMusic::Connect()
     });
 
     for (QLineEdit* edit : {editStaveRoomUp, editStaveRoomDown, editPlayFreqFactor, editPlayVolumeFactor}) {
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] {
-            lastField = edit;
-            presenter.FieldEdited();
-        });
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { presenter.FieldEdited(FieldOf(edit)); });
         edit->installEventFilter(this);
     }
 
@@ -360,7 +358,16 @@ void TDlgMusic::Connect()
 
 void TDlgMusic::SetUnitMuz(TMDIChildMuz* window)
 {
-    presenter.SetUnitMuz(window ? window->GetUnitMuz() : nullptr);
+    TUnitMuz* unit = window ? window->GetUnitMuz() : nullptr;
+    if (taking || presenter.FieldToTake()) {
+        // Its music shown again: the text typed, or refused and gone back
+        // to, stays where it is.
+        if (unit == presenter.GetUnitMuz())
+            return;
+        // Another music: the value is taken first, or refused and said; never dropped unsaid.
+        TakePendingEdit();
+    }
+    presenter.SetUnitMuz(unit);
     ShowAll();
 }
 
@@ -375,6 +382,7 @@ void TDlgMusic::StaveChanged(TNoteStave* stave)
 void TDlgMusic::ShowAll()
 {
     TUpdating updating(presenter);
+    presenter.FieldsShown();
     const TMusicStavesView view = presenter.View();
     btnApply->setEnabled(view.ApplyEnabled);
     navStave->Show(view.Staves);
@@ -473,51 +481,62 @@ void TDlgMusic::UpdateGoToPlayer()
 
 bool TDlgMusic::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (edit && event->type() == QEvent::FocusIn) {
-        lastField = edit;
-        if (edit == refusedField)
-            refusedField = nullptr;
-    }
-    if (edit && event->type() == QEvent::FocusOut)
+    // A menu or list opening is no leaving.
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && event->type() == QEvent::FocusOut &&
+                                                         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         FieldLeft(edit);
     return QDialog::eventFilter(watched, event);
 }
 
+TMusicStavesField TDlgMusic::FieldOf(const QLineEdit* edit) const
+{
+    return edit == editStaveRoomUp      ? TMusicStavesField::RoomUp
+           : edit == editStaveRoomDown  ? TMusicStavesField::RoomDown
+           : edit == editPlayFreqFactor ? TMusicStavesField::FreqFactor
+                                        : TMusicStavesField::VolumeFactor;
+}
+
+QLineEdit* TDlgMusic::EditOf(TMusicStavesField field) const
+{
+    switch (field) {
+    case TMusicStavesField::RoomUp: return editStaveRoomUp;
+    case TMusicStavesField::RoomDown: return editStaveRoomDown;
+    case TMusicStavesField::FreqFactor: return editPlayFreqFactor;
+    case TMusicStavesField::VolumeFactor: return editPlayVolumeFactor;
+    }
+    return editStaveRoomUp;
+}
+
 bool TDlgMusic::FieldLeft(QLineEdit* edit)
 {
-    const TMusicStavesField field = edit == editStaveRoomUp     ? TMusicStavesField::RoomUp
-                                    : edit == editStaveRoomDown ? TMusicStavesField::RoomDown
-                                    : edit == editPlayFreqFactor ? TMusicStavesField::FreqFactor
-                                                                 : TMusicStavesField::VolumeFactor;
-    if (!presenter.HasPendingEdit())
-        return true;
-    // Its refusal's box takes the activation away: coming back keeps the text typed.
-    refusedField = edit;
-    if (presenter.FieldExit(field, edit->text().toStdString())) {
-        refusedField = nullptr;
-        return true;
-    }
-    // Refused: the user stays in the field.
-    ReturnFocusTo(edit);
-    return false;
+    // The box of the refusal being told takes the focus, and what else the
+    // way out sets off while the user is taken back is the same leaving: told once.
+    if (taking || ReturningTo(edit))
+        return false;
+    taking = true;
+    const bool taken = presenter.FieldExit(FieldOf(edit), edit->text().toStdString());
+    taking = false;
+    if (!taken)
+        ReturnToField(edit);
+    return taken;
 }
 
 const TFileUnit* TDlgMusic::PendingEditUnit() const
 {
-    return presenter.HasPendingEdit() && lastField ? presenter.GetUnitMuz() : nullptr;
+    return taking || presenter.FieldToTake() ? presenter.GetUnitMuz() : nullptr;
 }
 
 bool TDlgMusic::TakePendingEdit()
 {
-    return !presenter.HasPendingEdit() || !lastField || FieldLeft(lastField);
+    // One whose refusal is being told is refused.
+    const std::optional<TMusicStavesField> field = presenter.FieldToTake();
+    return !taking && (!field || FieldLeft(EditOf(*field)));
 }
 
 void TDlgMusic::ApplyBtnClick()
 {
     // The field being typed in is applied; the focus stays in it.
-    if (lastField && lastField->isEnabled())
-        FieldLeft(lastField);
+    TakePendingEdit();
 }
 
 // ---------------------------------------------------------------- going places
@@ -560,10 +579,10 @@ bool TDlgMusic::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         MainForm().SetModelessDialogActive(true);
         FillNames();
-        // Active again after the box that refused a field: the text typed stays in it.
-        if (!refusedField)
+        // A field typed into, being taken or refused, keeps its text: what
+        // the user typed stays where it was.
+        if (!taking && !presenter.FieldToTake())
             ShowAll();
-        refusedField = nullptr;
     } else if (event->type() == QEvent::WindowDeactivate) {
         MainForm().SetModelessDialogActive(false);
     }

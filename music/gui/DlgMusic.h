@@ -97,7 +97,9 @@ private:
     void UpdateGoToPlayer();
     // After a list edit or a move: the staves or groups shown anew.
     void Refresh();
-    // The field left: its value applied, the focus back when it was refused (false).
+    TMusicStavesField FieldOf(const QLineEdit* edit) const;
+    QLineEdit* EditOf(TMusicStavesField field) const;
+    // The field left: its value applied, the user back in it when it was refused (false).
     bool FieldLeft(QLineEdit* edit);
     void ApplyBtnClick();
     void GoToPlayerClick();
@@ -105,8 +107,6 @@ private:
 
     MainFormGuiAccess& Main;
     TMusicStavesPresenter presenter;
-    QLineEdit* lastField = nullptr;
-    // A field being applied, or refused until the focus is back in it: an
-    // activation meanwhile leaves its text as typed.
-    QLineEdit* refusedField = nullptr;
+    // A field's value being taken: the focus its refusal's box takes is no leaving.
+    bool taking = false;
 };

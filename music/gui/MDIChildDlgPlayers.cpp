@@ -3,6 +3,7 @@
 #include "foundation/commands/ActionCatalogue.h"
 #include "foundation/commands/CommandSnapshot.h"
 #include "foundation/gui/EditHelpers.h"
+#include "foundation/gui/FieldReturn.h"
 #include "foundation/gui/NameCombo.h"
 #include "foundation/gui/RadioGroup.h"
 #include "foundation/gui/ToolBarIcons.h"
@@ -291,10 +292,17 @@ bool TMDIChildDlgPlayers::eventFilter(QObject* watched, QEvent* event)
 bool TMDIChildDlgPlayers::FieldLeft(TPlayersField field)
 {
     QLineEdit* edit = FieldEdit(field);
-    if (presenter.FieldExit(field, edit->text().toStdString()))
+    // The box of the refusal being told takes the focus, and what else the
+    // way out sets off while the user is taken back is the same leaving: told once.
+    if (taking || ReturningTo(edit))
+        return false;
+    taking = true;
+    const bool taken = presenter.FieldExit(field, edit->text().toStdString());
+    taking = false;
+    if (taken)
         return true;
     // Refused: the old value stays and the field takes the focus back.
-    ReturnFocusTo(edit);
+    ReturnToField(edit);
     return false;
 }
 
@@ -417,14 +425,15 @@ void TMDIChildDlgPlayers::GoToPlayer(TCompoundPlayer* player)
 
 const TFileUnit* TMDIChildDlgPlayers::PendingEditUnit() const
 {
-    return presenter.FieldToTake() != F::Count ? UnitPlayers.get() : nullptr;
+    return taking || presenter.FieldToTake() != F::Count ? UnitPlayers.get() : nullptr;
 }
 
 bool TMDIChildDlgPlayers::TakePendingEdit()
 {
-    // A field refused and still showing what was refused is refused again, as leaving it again would.
+    // A field refused and still showing what was refused is refused again, as
+    // leaving it again would; one whose refusal is being told is refused.
     const F field = presenter.FieldToTake();
-    return field == F::Count || FieldLeft(field);
+    return !taking && (field == F::Count || FieldLeft(field));
 }
 
 void TMDIChildDlgPlayers::CloseWithoutQuestion()

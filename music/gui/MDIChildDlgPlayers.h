@@ -78,6 +78,8 @@ private:
     void FillNameLists();
     // The field left: its value taken; false when refused (the focus goes back to it).
     bool FieldLeft(TPlayersField field);
+    // A field's value being taken: the focus its refusal's box takes is no leaving.
+    bool taking = false;
     // Shows the set's value in a field; a name list's item follows it.
     void ShowFieldText(TPlayersField field, const std::string& text);
 

@@ -26,9 +26,11 @@
 #include "shell/gui/MainFormProjects.h"
 #include "shell/gui/MainFormSplitMerge.h"
 #include "shell/gui/ModelessDialogsQt.h"
+#include "shell/gui/workarounds/ActivationAfterWindowManager.h"
 #include "shell/gui/workarounds/CloseButtonWhenSizeFreed.h"
 #include "shell/gui/workarounds/EmptyAreaScrolledBack.h"
 #include "shell/gui/workarounds/MinimisedBarClicks.h"
+#include "shell/gui/workarounds/PressBeforeActivation.h"
 #include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
 #include "wave/SinusTable.h"
 #include "wave/document/UnitWave.h"
@@ -125,6 +127,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     // work-around (shell/gui/workarounds) names what it answers.
     KeepClicksOnMinimisedBars(*mdiArea);
     KeepTitleBarButtonsAtFirstClick(*mdiArea);
+    // A value typed into a field is taken when the field is left, by any way
+    // on any window manager; a refused one brings the user back to it.
+    LeaveFieldsBeforePressElsewhere(*this, [this](QWidget& window) { return TakePendingEditsOutside(window); });
+    ActivateAfterWindowManager(*this);
     // A window put at a place stands there, however the area was scrolled
     // before its last window went.
     ScrollEmptyAreaBack(*mdiArea);
@@ -176,8 +182,21 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     // window manager can drop a repaint that closely follows another, and kept
     // the old kind's menus over the new window.
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (auto* child = qobject_cast<TMDIChildQuarbel*>(window); child && !child->IsClosing())
+        if (auto* child = qobject_cast<TMDIChildQuarbel*>(window); child && !child->IsClosing()) {
+            // A value waiting in a field for another document is taken before
+            // the dialogs show this one; refused, that document's window
+            // comes back, and the user to the field.
+            if (!TakePendingEditsBesides(child->GetFileUnit())) {
+                if (QPointer<QMdiSubWindow> back = shownSubWindow; back && back != window)
+                    QTimer::singleShot(0, this, [this, back] {
+                        if (back)
+                            mdiArea->setActiveSubWindow(back);
+                    });
+                return;
+            }
+            shownSubWindow = window;
             child->EvFormOnActivate();
+        }
         UpdateActions();
     });
     // A compositing window manager (mutter) redraws the window's frame when

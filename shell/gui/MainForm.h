@@ -11,6 +11,8 @@
 #include "wave/window/gui/MainFormGuiAccess.h"
 
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -272,6 +274,11 @@ private:
     // The document windows and dialogs whose fields are taken when left that
     // hold a value for the document (null: for any) not taken yet.
     std::vector<TPendingEditHolder*> PendingEditHolders(const TFileUnit* unit) const;
+    // Takes the values waiting in fields of windows other than this one, or
+    // for documents other than this one; false at the first refused (its
+    // message shown, the user back in it).
+    bool TakePendingEditsOutside(const QWidget& window);
+    bool TakePendingEditsBesides(const TFileUnit* unit);
 
     // Own fields, in the order they were always kept.
     TCommandStates states; // holds LastKind
@@ -307,6 +314,8 @@ private:
     std::array<QToolBar*, MenuPartCount> toolBarParts{}; // the toolbars that follow the kind
     std::vector<QAction*> windowListItems;
     QMdiArea* mdiArea = nullptr;
+    // The document window the dialogs were last told of as the active one.
+    QPointer<QMdiSubWindow> shownSubWindow;
     TPanelStatusBar* statusBarWave = nullptr;
     TPanelStatusBar* statusBarMuz = nullptr;
     TPanelStatusBar* statusBarFact = nullptr;

@@ -11,6 +11,7 @@
 #include "wave/window/gui/MDIChildQuarbel.h"
 
 #include <QMdiArea>
+#include <QWidget>
 
 void TMainForm::ActivateChild(TMDIChildQuarbel* window)
 {
@@ -48,6 +49,24 @@ bool TMainForm::TakePendingEdits(const TFileUnit* unit)
     // The first refusal is said and ends it: the user is back in that field.
     for (TPendingEditHolder* holder : PendingEditHolders(unit))
         if (!holder->TakePendingEdit())
+            return false;
+    return true;
+}
+
+bool TMainForm::TakePendingEditsOutside(const QWidget& window)
+{
+    for (TPendingEditHolder* holder : PendingEditHolders(nullptr)) {
+        const auto* widget = dynamic_cast<const QWidget*>(holder);
+        if ((!widget || widget->window() != &window) && !holder->TakePendingEdit())
+            return false;
+    }
+    return true;
+}
+
+bool TMainForm::TakePendingEditsBesides(const TFileUnit* unit)
+{
+    for (TPendingEditHolder* holder : PendingEditHolders(nullptr))
+        if (holder->PendingEditUnit() != unit && !holder->TakePendingEdit())
             return false;
     return true;
 }

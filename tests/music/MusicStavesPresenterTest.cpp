@@ -129,30 +129,40 @@ TEST_F(StavesPresenter, DeletingTheLastOfThreeGroups)
 
 TEST_F(StavesPresenter, RoomUpBelowTheMinimumIsRefused)
 {
-    presenter.FieldEdited();
+    EXPECT_FALSE(presenter.FieldToTake());
+    presenter.FieldEdited(TMusicStavesField::RoomUp);
+    EXPECT_EQ(presenter.FieldToTake(), TMusicStavesField::RoomUp);
     EXPECT_FALSE(presenter.FieldExit(TMusicStavesField::RoomUp, "10"));
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().caption, "Input Error");
     EXPECT_EQ(messages.Last().text.rfind("In Room Up: ", 0), 0u);
     EXPECT_EQ(m.stave->RoomUp.GetValue(), 80);
     EXPECT_FALSE(unit.IsModified());
-    // Leaving the field again without typing applies nothing.
-    EXPECT_TRUE(presenter.FieldExit(TMusicStavesField::RoomUp, "10"));
-    EXPECT_EQ(messages.Count(), 1u);
+    // Left again without typing, while it shows what was refused: refused and said again.
+    EXPECT_EQ(presenter.FieldToTake(), TMusicStavesField::RoomUp);
+    EXPECT_FALSE(presenter.FieldExit(TMusicStavesField::RoomUp, "10"));
+    EXPECT_EQ(messages.Count(), 2u);
     EXPECT_EQ(m.stave->RoomUp.GetValue(), 80);
+    // Shown anew, the field holds the stave's value again: nothing to take.
+    presenter.FieldsShown();
+    EXPECT_FALSE(presenter.FieldToTake());
+    EXPECT_TRUE(presenter.FieldExit(TMusicStavesField::RoomUp, "80"));
+    EXPECT_EQ(messages.Count(), 2u);
     // Nor above the maximum, which a music file could not give back.
-    presenter.FieldEdited();
+    presenter.FieldEdited(TMusicStavesField::RoomDown);
     EXPECT_FALSE(presenter.FieldExit(TMusicStavesField::RoomDown, "10001"));
     EXPECT_EQ(messages.Last().text, "In Room Down: Value must be less or equal of 10000.");
     EXPECT_EQ(m.stave->RoomDown.GetValue(), 80);
-    presenter.FieldEdited();
+    // Mended, it is taken and nothing waits any more.
+    presenter.FieldEdited(TMusicStavesField::RoomDown);
     EXPECT_TRUE(presenter.FieldExit(TMusicStavesField::RoomDown, "45"));
+    EXPECT_FALSE(presenter.FieldToTake());
     EXPECT_EQ(m.stave->RoomDown.GetValue(), 45);
     EXPECT_TRUE(Repainted());
     EXPECT_TRUE(unit.IsModified());
     // A factor is applied without a repaint.
     Forget();
-    presenter.FieldEdited();
+    presenter.FieldEdited(TMusicStavesField::VolumeFactor);
     EXPECT_TRUE(presenter.FieldExit(TMusicStavesField::VolumeFactor, "50 %"));
     EXPECT_DOUBLE_EQ(m.group->VolumeFactor.GetValue(), 0.5);
     EXPECT_FALSE(Repainted());

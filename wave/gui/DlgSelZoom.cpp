@@ -2,6 +2,7 @@
 
 #include "foundation/GuiMessages.h"
 #include "foundation/gui/EditHelpers.h"
+#include "foundation/gui/FieldReturn.h"
 #include "foundation/gui/ValueLineEdit.h"
 #include "wave/MainFormAccess.h"
 #include "wave/display/WaveDisplayGroup.h"
@@ -244,8 +245,25 @@ bool TDlgSelZoom::event(QEvent* event)
 
 // ---------------------------------------------------------------- applying
 
-bool TDlgSelZoom::IndexWithin(TUnitWave* unit, const unitTime& value, const TValueLineEdit* edit, bool atEnd,
-                              const std::string& label, int32_t& index) const
+void TDlgSelZoom::Refused(TValueLineEdit* edit)
+{
+    if (!firstRefused)
+        firstRefused = edit;
+}
+
+bool TDlgSelZoom::Read(unitTime& value, TValueLineEdit* edit, const std::string& label, bool& valid)
+{
+    // A field after one refused is not read.
+    if (!valid)
+        return false;
+    value.CheckEdit(valid, *edit, label);
+    if (!valid)
+        Refused(edit);
+    return valid;
+}
+
+bool TDlgSelZoom::IndexWithin(TUnitWave* unit, const unitTime& value, TValueLineEdit* edit, bool atEnd,
+                              const std::string& label, int32_t& index)
 {
     const int32_t values = unit->GetValues();
     const uint32_t sampleFreq = unit->GetSampleFreq();
@@ -264,6 +282,7 @@ bool TDlgSelZoom::IndexWithin(TUnitWave* unit, const unitTime& value, const TVal
     }
     if (!within) {
         TGuiMessages().ShowInputErrorIn(label, BeyondTheEnd);
+        Refused(edit);
         return false;
     }
     index = static_cast<int32_t>(std::min<int64_t>(RoundedIndex(seconds, sampleFreq), values));
@@ -276,26 +295,32 @@ void TDlgSelZoom::ApplyBtnClick()
     if (!unit || unit->GetSampleFreq() == 0)
         return;
     bool valid = true;
+    firstRefused = nullptr;
     int32_t begin = 0, end = 0;
     if (optCursor->isChecked()) {
-        ValueCursorAt.CheckEdit(valid, *editCursorAt, "Cursor At");
-        if (valid && IndexWithin(unit, ValueCursorAt, editCursorAt, true, "Selected Cursor", end))
+        if (Read(ValueCursorAt, editCursorAt, "Cursor At", valid) &&
+            IndexWithin(unit, ValueCursorAt, editCursorAt, true, "Selected Cursor", end))
             unit->PlaceCursor(end);
     } else if (optPart->isChecked()) {
-        ValuePartBegin.CheckEdit(valid, *editPartBegin, "Part Begin");
-        ValuePartEnd.CheckEdit(valid, *editPartEnd, "Part End");
+        Read(ValuePartBegin, editPartBegin, "Part Begin", valid);
+        Read(ValuePartEnd, editPartEnd, "Part End", valid);
         if (valid) {
-            if (ValuePartEnd.GetValue() <= ValuePartBegin.GetValue())
+            if (ValuePartEnd.GetValue() <= ValuePartBegin.GetValue()) {
                 TGuiMessages().ShowInputError("Part Begin must be prior before Part End.");
-            else if (IndexWithin(unit, ValuePartBegin, editPartBegin, false, "Part Begin", begin) &&
-                     IndexWithin(unit, ValuePartEnd, editPartEnd, true, "Part End", end))
+                Refused(editPartBegin);
+            } else if (IndexWithin(unit, ValuePartBegin, editPartBegin, false, "Part Begin", begin) &&
+                       IndexWithin(unit, ValuePartEnd, editPartEnd, true, "Part End", end)) {
                 unit->SelectRange(begin, end);
+            }
         }
     }
     TWaveDisplayGroup* display = TWaveDisplayGroup::OfUnit(unit);
     for (int number : {1, 2})
         ApplyZoom(unit, display ? display->GetView(number) : nullptr, number, valid);
     MainForm().RefreshEnvelopeUsers(MainForm().ActiveWaveWindow());
+    // The user is back in the first field refused, whatever window the boxes left active.
+    if (firstRefused)
+        ReturnToField(firstRefused);
 }
 
 void TDlgSelZoom::ApplyZoom(TUnitWave* unit, TViewPane* pane, int number, bool& valid)
@@ -310,16 +335,18 @@ void TDlgSelZoom::ApplyZoom(TUnitWave* unit, TViewPane* pane, int number, bool& 
     }
     const std::string name = group.name;
     const std::string beginLabel = "Zoom " + name + " Begin", endLabel = "Zoom " + name + " End";
-    group.beginValue->CheckEdit(valid, *group.begin, beginLabel);
-    group.endValue->CheckEdit(valid, *group.end, endLabel);
+    Read(*group.beginValue, group.begin, beginLabel, valid);
+    Read(*group.endValue, group.end, endLabel, valid);
     if (!valid)
         return;
     int32_t begin = 0, end = 0;
-    if (group.endValue->GetValue() <= group.beginValue->GetValue())
+    if (group.endValue->GetValue() <= group.beginValue->GetValue()) {
         TGuiMessages().ShowInputError("Zoom " + name + ": Begin must be prior before End.");
-    else if (IndexWithin(unit, *group.beginValue, group.begin, false, beginLabel, begin) &&
-             IndexWithin(unit, *group.endValue, group.end, true, endLabel, end))
+        Refused(group.begin);
+    } else if (IndexWithin(unit, *group.beginValue, group.begin, false, beginLabel, begin) &&
+             IndexWithin(unit, *group.endValue, group.end, true, endLabel, end)) {
         pane->ZoomToRange(begin, end, true);
+    }
 }
 
 void TDlgSelZoom::accept()

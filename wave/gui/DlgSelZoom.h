@@ -71,8 +71,11 @@ private:
     void ApplyZoom(TUnitWave* unit, TViewPane* pane, int number, bool& valid);
     // The value index of a time typed into the field, which must lie within
     // the wave: at its end only when atEnd; false with the message otherwise.
-    bool IndexWithin(TUnitWave* unit, const unitTime& value, const TValueLineEdit* edit, bool atEnd,
-                     const std::string& label, int32_t& index) const;
+    bool IndexWithin(TUnitWave* unit, const unitTime& value, TValueLineEdit* edit, bool atEnd,
+                     const std::string& label, int32_t& index);
+    // The field's text read into its value; false, the message shown, when refused.
+    bool Read(unitTime& value, TValueLineEdit* edit, const std::string& label, bool& valid);
+    void Refused(TValueLineEdit* edit);
 
     QButtonGroup* grpSelected;
     unitTimePos ValueCursorAt;
@@ -82,4 +85,6 @@ private:
     unitTimePosMore ValueZoom1End;
     unitTimePos ValueZoom2Begin;
     unitTimePosMore ValueZoom2End;
+    // The first field Apply refused: the user goes back to it.
+    TValueLineEdit* firstRefused = nullptr;
 };

@@ -38,6 +38,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -168,9 +170,9 @@ TEST_F(MusicDialogs, RoomUpBelowItsMinimumIsRefusedAndKeepsTheFocus)
     EXPECT_EQ(unit->MuzData.GetStartStave()->RoomUp.GetValue(), 80);
     QApplication::processEvents();
     EXPECT_TRUE(dialog.editStaveRoomUp->hasFocus());
-    // Leaving again without typing applies nothing and says nothing.
+    // Leaving again without typing, while it shows what was refused, is refused and said again.
     Leave(dialog.editStaveRoomDown);
-    EXPECT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Count(), 2u);
     EXPECT_EQ(dialog.editStaveRoomUp->text(), "10");
     EXPECT_EQ(unit->MuzData.GetStartStave()->RoomUp.GetValue(), 80);
     // A good value, applied by Apply with the focus staying.
@@ -802,6 +804,13 @@ TEST_F(MusicDialogs, MusicStavesFieldsRefuseOrTakeTheirValues)
             EXPECT_EQ(boxes.texts.back().rfind(c.message, 0), 0u) << boxes.texts.back();
             EXPECT_EQ(c.stored(), before);
             EXPECT_EQ(c.field->text(), c.text);
+            // Mended with the old value, the field is left without a word.
+            c.field->selectAll();
+            QTest::keyClicks(c.field, QString::fromStdString(before));
+            QTest::keyClick(c.field, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.texts.size(), told + 1);
+            EXPECT_EQ(c.stored(), before);
         }
     }
 }
@@ -873,4 +882,116 @@ TEST_F(MusicDialogs, ANameTypedIntoMusicStavesStaysAsTyped)
     QApplication::processEvents();
     EXPECT_EQ(dialog.cboPlayerSet->currentText(), "players 1");
     EXPECT_EQ(unit->MuzData.GetStartStave()->GetSelectedNoteGroup()->GetPlayerSet(), "players 1");
+}
+
+// A field of either music dialog typed into, and a press on another window
+// of the program while the dialog is still the active one, as fluxbox hands
+// a click over before it makes the clicked window active: the field is left
+// by the press, before the press acts. Taken, the press goes on (the Window
+// menu opens); refused, it is told once and goes no further (no menu, the
+// other music not made active), and the user is back in the field.
+TEST_F(MusicDialogs, APressOnAnotherWindowLeavesTheFieldBeforeItActs)
+{
+    TUnitMuz* other = form.Music().NewMusic();
+    QMdiSubWindow* ours = form.Music().WindowOf(*unit);
+    QWidget* otherMusic = form.Music().WindowOf(*other)->widget();
+    QMenuBar* bar = form.menuBar();
+    QAction* windowMenu = nullptr;
+    for (QAction* each : bar->actions())
+        if (each->text() == "&Window")
+            windowMenu = each;
+    ASSERT_NE(windowMenu, nullptr);
+    TDlgMusic& staves = Staves();
+    TDlgMusTree& parts = Parts();
+    const struct {
+        const char* what;
+        QDialog* dialog;
+        QLineEdit* field;
+        QString good;
+        std::function<std::string()> stored;
+    } cases[] = {
+        {"Basic Tempo in Music Parts", &parts, parts.editTempoTime, "41 s", [this] { return unit->MuzData.Tempo.GetText(); }},
+        {"Room Up in Music Staves", &staves, staves.editStaveRoomUp, "55",
+         [this] { return unit->MuzData.GetStartStave()->RoomUp.GetText(); }},
+    };
+    OkPressedBoxes boxes(&form);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.MdiArea()->setActiveSubWindow(ours);
+        c.dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.dialog));
+        const std::string before = c.stored();
+        const auto backInField = [&c] {
+            return QTest::qWaitForWindowActive(c.dialog) && QTest::qWaitFor([&c] { return c.field->hasFocus(); });
+        };
+        // Refused by a press on the main window's menu bar, then by one on the other music.
+        const std::pair<QWidget*, QPoint> presses[] = {{bar, bar->actionGeometry(windowMenu).center()},
+                                                       {otherMusic, otherMusic->rect().center()}};
+        for (const auto& [widget, at] : presses) {
+            const size_t told = boxes.texts.size();
+            TypeWithoutLeaving(c.field, "loud");
+            QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+            ASSERT_EQ(boxes.texts.size(), told + 1);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(form.MdiArea()->activeSubWindow() ? form.MdiArea()->activeSubWindow() : ours, ours);
+            EXPECT_TRUE(backInField());
+            EXPECT_EQ(c.field->text(), "loud");
+            EXPECT_EQ(c.stored(), before);
+        }
+        // Taken by the press, before the menu it opens.
+        TypeWithoutLeaving(c.field, c.good);
+        const size_t told = boxes.texts.size();
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(windowMenu).center());
+        EXPECT_EQ(c.stored(), c.good.toStdString());
+        EXPECT_EQ(boxes.texts.size(), told);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->actionGeometry(windowMenu).center());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(other->MuzData.Tempo.GetText(), "1 s");
+}
+
+// Another music made the active one while a field of Music Staves waits with
+// a value the dialog refuses, by the window manager's own activation (the main
+// window given back its focus) rather than a press: told once, also when the
+// activation comes while the box is up, and that music's window gives way to
+// the field's, the dialog showing it with the text typed and the user back in
+// the field.
+TEST_F(MusicDialogs, AnotherMusicMadeActiveWhileAFieldIsRefusedGivesWay)
+{
+    TUnitMuz* other = form.Music().NewMusic();
+    QMdiSubWindow* ours = form.Music().WindowOf(*unit);
+    QMdiSubWindow* theirs = form.Music().WindowOf(*other);
+    TDlgMusic& staves = Staves();
+    OkPressedBoxes boxes(&form);
+    for (bool whileBoxIsUp : {false, true}) {
+        SCOPED_TRACE(whileBoxIsUp ? "made active while the box is up" : "made active");
+        form.MdiArea()->setActiveSubWindow(ours);
+        staves.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&staves));
+        const size_t told = boxes.texts.size();
+        TypeWithoutLeaving(staves.editStaveRoomUp, "loud");
+        if (whileBoxIsUp) {
+            // Left by a press on the main window; its activation follows while the box is up.
+            boxes.whileShown = [this, theirs] { form.MdiArea()->setActiveSubWindow(theirs); };
+            QTest::mouseClick(form.menuBar(), Qt::LeftButton, {}, QPoint(2, 2));
+            boxes.whileShown = nullptr;
+        } else {
+            form.MdiArea()->setActiveSubWindow(theirs);
+        }
+        ASSERT_EQ(boxes.texts.size(), told + 1);
+        EXPECT_EQ(boxes.texts.back().rfind("In Room Up: ", 0), 0u) << boxes.texts.back();
+        EXPECT_TRUE(QTest::qWaitFor([this, ours] { return form.MdiArea()->currentSubWindow() == ours; }));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&staves));
+        EXPECT_TRUE(QTest::qWaitFor([&staves] { return staves.editStaveRoomUp->hasFocus(); }));
+        EXPECT_EQ(staves.Presenter().GetUnitMuz(), unit);
+        EXPECT_EQ(staves.editStaveRoomUp->text(), "loud");
+        EXPECT_EQ(boxes.texts.size(), told + 1);
+        // Mended, the field is taken; nothing waits any more.
+        staves.editStaveRoomUp->selectAll();
+        QTest::keyClicks(staves.editStaveRoomUp, "80");
+        QTest::keyClick(staves.editStaveRoomUp, Qt::Key_Tab);
+    }
+    EXPECT_EQ(unit->MuzData.GetStartStave()->RoomUp.GetText(), "80");
 }

@@ -431,6 +431,8 @@ TEST_F(PlayersCommandsTest, AValueSaveOrExitWouldTakeIsRefusedAsLeavingWould)
     EXPECT_EQ(ReadWholeFile(file), before);
     EXPECT_TRUE(QTest::qWaitFor([volume] { return volume->hasFocus(); }));
     EXPECT_EQ(volume->text(), "loud");
+    // The user's next act comes once the program has handled what was queued.
+    QApplication::processEvents();
 
     EXPECT_FALSE(form.close());
     ASSERT_EQ(messages.Count(), 2u);

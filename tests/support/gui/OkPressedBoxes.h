@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,10 @@
 // owner, and presses Return in it once it is the active window: the windows
 // lose the focus as they do when a user reads the box and presses OK. As
 // desktops differ in which window they activate when the box closes, it
-// either leaves none active or, with lastActiveAgain, activates the window
-// that was active before the box. Installs itself for its lifetime and keeps
+// either leaves none active, or, with lastActiveAgain, activates the window
+// that was active before the box, or activates activeAfter (the box's owner,
+// as most window managers do). whileShown runs once the box is up, before OK:
+// what the desktop does meanwhile. Installs itself for its lifetime and keeps
 // the texts shown.
 class OkPressedBoxes : public MessageService {
 public:
@@ -33,23 +37,27 @@ public:
         texts.push_back(text);
         QWidget* before = QApplication::activeWindow();
         QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&poll] {
+        QObject::connect(&poll, &QTimer::timeout, [this, &poll] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && QApplication::activeWindow() == box) {
                 poll.stop();
+                if (whileShown)
+                    whileShown();
                 QTest::keyClick(box, Qt::Key_Return);
             }
         });
         poll.start(0);
         const MsgAnswer answer = boxes.Show(text, caption, icon, buttons);
-        if (lastActiveAgain && before) {
-            before->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(before));
+        if (QWidget* after = activeAfter ? activeAfter : lastActiveAgain ? before : nullptr) {
+            after->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(after));
         }
         return answer;
     }
 
     std::vector<std::string> texts;
+    QWidget* activeAfter = nullptr;
+    std::function<void()> whileShown;
 
 private:
     QtMessageService boxes;

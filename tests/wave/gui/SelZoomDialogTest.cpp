@@ -1,6 +1,7 @@
 #include "ViewWaveTestSupport.h"
 
 #include "foundation/gui/ValueLineEdit.h"
+#include "support/gui/OkPressedBoxes.h"
 #include "wave/MainFormAccess.h"
 #include "wave/document/WaveDocumentHost.h"
 #include "wave/gui/DlgSelZoom.h"
@@ -13,6 +14,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -194,6 +199,54 @@ TEST_F(SelZoomTest, ATextThatDoesNotReadStopsEverythingButUnzooming)
     EXPECT_TRUE(view.Pane(1).IsZoomed());
     EXPECT_EQ(view.Pane(1).FirstVisibleWavePos(), first1);
     EXPECT_FALSE(view.Pane(2).IsZoomed());
+}
+
+// A value Apply refuses, by Return in a field or a click on Apply: once the
+// box is answered, whatever window the desktop makes active then (the box's
+// owner, the main window, as most do), the dialog is the active window and
+// the field refused has the focus, so that the next keys go there.
+TEST_F(SelZoomTest, ARefusedValueBringsTheUserBackToItsField)
+{
+    QWidget main;
+    main.show();
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    OkPressedBoxes boxes(&main);
+    boxes.activeAfter = &main;
+    const struct {
+        const char* what;
+        std::vector<std::pair<TValueLineEdit*, const char*>> typed;
+        bool byReturn;
+        TValueLineEdit* refused;
+        std::string message;
+    } cases[] = {
+        {"a cursor that does not read", {{dialog.editCursorAt, "loud"}}, true, dialog.editCursorAt, "In Cursor At: "},
+        {"a cursor past the end", {{dialog.editCursorAt, "2 s"}}, false, dialog.editCursorAt,
+         "In Selected Cursor: Must be prior before the end of the wave."},
+        {"a zoom beginning past the end, typed before its end",
+         {{dialog.editZoom2Begin, "2 s"}, {dialog.editZoom2End, "3 s"}}, false, dialog.editZoom2Begin,
+         "In Zoom Second Begin: Must be prior before the end of the wave."},
+        {"a part ending before it begins", {{dialog.editPartBegin, "0.6 s"}, {dialog.editPartEnd, "0.5 s"}}, true,
+         dialog.editPartBegin, "Part Begin must be prior before Part End."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.UpdateAll(&view.unit);
+        const size_t told = boxes.texts.size();
+        for (const auto& [field, text] : c.typed) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            Set(field, text);
+        }
+        if (c.byReturn)
+            QTest::keyClick(c.typed.back().first, Qt::Key_Return);
+        else
+            Apply();
+        ASSERT_EQ(boxes.texts.size(), told + 1);
+        EXPECT_EQ(boxes.texts.back().rfind(c.message, 0), 0u) << boxes.texts.back();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(QTest::qWaitFor([&c] { return c.refused->hasFocus(); }));
+    }
 }
 
 TEST_F(SelZoomTest, TheDialogFollowsTheWaveAndOnlyTypingChoosesAnOption)

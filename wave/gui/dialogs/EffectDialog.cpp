@@ -1,6 +1,7 @@
 #include "wave/gui/dialogs/EffectDialog.h"
 
 #include "foundation/GuiMessages.h"
+#include "foundation/gui/FieldReturn.h"
 #include "foundation/gui/GridRow.h"
 #include "foundation/values/unit.h"
 #include "wave/document/UnitUnitWave.h"
@@ -103,6 +104,7 @@ TEffectForm::TField& TEffectForm::RadioGroup(uint8_t& kind, QGroupBox* box)
 TEffectForm::TField& TEffectForm::Value(unit& value, QLineEdit* edit, std::string label)
 {
     TField& field = Add(TShowPhase::Texts);
+    field.control = edit;
     field.show = [&value, edit] { edit->setText(QString::fromStdString(value.GetText())); };
     field.read = [&value, edit, label](bool& ok) { value.CheckEdit(ok, edit->text().toStdString(), label); };
     // Any change of the text, also the one showing makes; the options are set after the texts.
@@ -116,6 +118,7 @@ TEffectForm::TField& TEffectForm::Wave(unitUnitWave& reference, TWaveComboBox* c
                                        std::string label)
 {
     TField& field = Add(TShowPhase::Combos);
+    field.control = combo;
     field.show = [&reference, combo, filter] {
         combo->FillWaveNames(filter);
         reference.SelectInComboBox(*combo);
@@ -182,7 +185,11 @@ bool TEffectForm::ReadFields()
             continue;
         if (field.condition && !field.condition())
             continue;
+        const bool before = valid;
         field.read(valid);
+        // The user goes back to the field refused, wherever OK left the focus.
+        if (before && !valid && field.control)
+            ReturnToField(field.control);
     }
     // A refusal keeps the dialog open, ready for the next OK.
     const bool accepted = valid;

@@ -67,6 +67,8 @@ public:
         friend class TEffectForm;
         TShowPhase phase = TShowPhase::Last;
         bool readAfterRefusal = false; // kinds and flags
+        // The control typed into: refused, the user goes back to it.
+        QWidget* control = nullptr;
         std::function<void()> show;
         std::function<void(bool& valid)> read;
         std::function<bool()> condition;

@@ -57,6 +57,23 @@ TEST_F(VolumeDialogTest, AnInvalidFactorShowsOneMessageAndTheDialogStaysUntilFix
     EXPECT_DOUBLE_EQ(caller.Factor.GetValue(), 0.5);
 }
 
+// OK clicked takes the focus to itself: a field it refuses has it back, so
+// that what the user types next goes there.
+TEST_F(VolumeDialogTest, TheFieldOKRefusesHasTheFocusBack)
+{
+    TDlgVolumeProps dialog(nullptr, false, TVolumeProps());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(dialog.editVolume, Qt::LeftButton);
+    Type(dialog.editVolume, "loud");
+    auto* ok = dialog.findChild<QPushButton*>("OKBtn");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.editVolume->hasFocus(); }));
+}
+
 TEST_F(VolumeDialogTest, AnEnvelopeWithoutAWaveIsRefusedAndTheUnreadFactorIsNotReported)
 {
     TDlgVolumeProps dialog(nullptr, false, TVolumeProps());
