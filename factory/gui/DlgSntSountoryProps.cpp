@@ -42,19 +42,21 @@ TDlgSntSountoryProps::TDlgSntSountoryProps(QWidget* owner, TUnitSountory& factor
     setObjectName("DlgSntSountoryProps");
     setWindowTitle("Properties Factory");
     SetHelpContext(58);
-    auto* layout = new QVBoxLayout(Bevel());
-    auto* top = new QWidget(Bevel());
+    // Taller than a screen 768 pixels high holds beside a panel and a title bar.
+    QWidget* controls = ScrollingControls();
+    auto* layout = new QVBoxLayout(controls);
+    auto* top = new QWidget(controls);
     layout->addWidget(top);
     editName = AddLabeledEdit(top, "editName", "Name");
 
-    auto* rectangle = new QGroupBox("Rectangle", Bevel());
+    auto* rectangle = new QGroupBox("Rectangle", controls);
     layout->addWidget(rectangle);
     editWidth = AddLabeledEdit(rectangle, "editWidth", "Width");
     editHeight = AddLabeledEdit(rectangle, "editHeight", "Height");
     connect(editWidth, &QLineEdit::editingFinished, this, [this] { CheckFrameField(true); });
     connect(editHeight, &QLineEdit::editingFinished, this, [this] { CheckFrameField(false); });
 
-    auto* typeRow = new QWidget(Bevel());
+    auto* typeRow = new QWidget(controls);
     layout->addWidget(typeRow);
     cboType = AddLabeledCombo(typeRow, "cboType", "Type");
     for (const char* name : TypeNames)
@@ -63,7 +65,7 @@ TDlgSntSountoryProps::TDlgSntSountoryProps(QWidget* owner, TUnitSountory& factor
     cboType->setEditable(false);
     connect(cboType, &QComboBox::currentIndexChanged, this, [this] { TypeChanged(); });
 
-    auto* io = new QGroupBox("Inputs and Outputs", Bevel());
+    auto* io = new QGroupBox("Inputs and Outputs", controls);
     layout->addWidget(io);
     lblIOFitWithNode = new QLabel("Fit with Node", io);
     lblIOFitWithNode->setObjectName("lblIOFitWithNode");
@@ -79,7 +81,7 @@ TDlgSntSountoryProps::TDlgSntSountoryProps(QWidget* owner, TUnitSountory& factor
     ioGrid->addWidget(chkShowNameIO, 1, 0, 1, 2);
     ioGrid->addWidget(chkShowTypeIO, 2, 0, 1, 2);
 
-    auto* nodes = new QGroupBox("Nodes", Bevel());
+    auto* nodes = new QGroupBox("Nodes", controls);
     layout->addWidget(nodes);
     chkAllowOverlappingNodes = new QCheckBox("Allow Overlapping Nodes", nodes);
     chkAllowOverlappingNodes->setObjectName("chkAllowOverlappingNodes");
@@ -96,8 +98,8 @@ TDlgSntSountoryProps::TDlgSntSountoryProps(QWidget* owner, TUnitSountory& factor
     nodeGrid->addWidget(chkNodesShowNameIO, 3, 0);
     connect(chkAllowOverlappingNodes, &QCheckBox::clicked, this, [this] { OverlapClicked(); });
 
-    layout->addWidget(new QLabel("Description", Bevel()));
-    reditDescription = NewDescriptionEdit(Bevel());
+    layout->addWidget(new QLabel("Description", controls));
+    reditDescription = NewDescriptionEdit(controls);
     reditDescription->setMinimumHeight(80);
     layout->addWidget(reditDescription);
 

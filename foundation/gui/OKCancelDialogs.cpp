@@ -1,5 +1,6 @@
 #include "foundation/gui/OKCancelDialogs.h"
 
+#include "foundation/gui/DialogScrollArea.h"
 #include "platform/HelpService.h"
 
 #include <QBoxLayout>
@@ -78,6 +79,19 @@ TOKDialog::TOKDialog(QWidget* owner, TButtonPlace place, bool withHelp) : QDialo
     outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QWidget* TOKDialog::ScrollingControls()
+{
+    auto* frame = new QVBoxLayout(Bevel1);
+    frame->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new TDialogScrollArea(Bevel1);
+    frame->addWidget(scroll);
+    // No larger than the controls need, smaller where the screen is.
+    Bevel1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    Scrolling = true;
+    return scroll->Controls();
+}
+
 void TOKDialog::HelpBtnClick()
 {
     Help().ShowContext(HelpContextNumber);
@@ -92,6 +106,10 @@ void TOKDialog::showEvent(QShowEvent* event)
     // What the dialog filled in while showing sizes it now, before it is centred.
     if (QLayout* outer = layout())
         outer->activate();
+    // Whole, where the toolkit would give a dialog that may be cut two thirds
+    // of the screen at most; its placing cuts it where the screen is smaller.
+    if (Scrolling)
+        resize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -14,6 +14,11 @@ class TOKDialog : public QDialog {
 public:
     // The frame the derived dialog lays its controls out in (it sets the layout).
     QFrame* Bevel() const { return Bevel1; }
+    // For controls a small screen may not hold whole: what the derived dialog
+    // lays them out on instead of the frame, inside it in a box that scrolls.
+    // The dialog keeps the size they need where the screen holds it, and may
+    // be cut down where it does not (the buttons stay in view).
+    QWidget* ScrollingControls();
     QPushButton* OKButton() const { return OKBtn; }
     QPushButton* CancelButton() const { return CancelBtn; }
     QPushButton* HelpButton() const { return HelpBtn; }
@@ -33,6 +38,8 @@ private:
     QPushButton* HelpBtn = nullptr;
     int HelpContextNumber = 0;
     bool Placed = false;
+    // Its controls scroll (ScrollingControls).
+    bool Scrolling = false;
 };
 
 class TOKRightDlg : public TOKDialog {

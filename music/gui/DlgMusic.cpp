@@ -1,6 +1,7 @@
 #include "music/gui/DlgMusic.h"
 
 #include "foundation/gui/ColorBox.h"
+#include "foundation/gui/DialogScrollArea.h"
 #include "foundation/gui/EditHelpers.h"
 #include "foundation/gui/FieldReturn.h"
 #include "foundation/gui/NameCombo.h"
@@ -104,9 +105,16 @@ TDlgMusic::TDlgMusic(MainFormGuiAccess& mainForm) : QDialog(mainForm.Widget()), 
     setModal(false);
 
     auto* layout = new QVBoxLayout(this);
-    grpStave = new QGroupBox("Staff", this);
+    // Taller than a screen 768 pixels high holds with a panel and a title bar:
+    // cut down there, the staff scrolls above the buttons.
+    auto* scroll = new TDialogScrollArea(this);
+    layout->addWidget(scroll);
+    QWidget* controls = scroll->Controls();
+    auto* controlsLayout = new QVBoxLayout(controls);
+    controlsLayout->setContentsMargins(0, 0, 0, 0);
+    grpStave = new QGroupBox("Staff", controls);
     grpStave->setObjectName("grpStave");
-    layout->addWidget(grpStave);
+    controlsLayout->addWidget(grpStave);
     auto* staveLayout = new QVBoxLayout(grpStave);
     grpNoteGroup = new QGroupBox("Note Group", grpStave);
     grpNoteGroup->setObjectName("grpNoteGroup");
@@ -115,8 +123,8 @@ TDlgMusic::TDlgMusic(MainFormGuiAccess& mainForm) : QDialog(mainForm.Widget()), 
     navGroup = new TPlayersNavigator("Group", grpStave);
     staveLayout->addWidget(navGroup);
     BuildStave(grpStave);
-    navStave = new TPlayersNavigator("Stave", this);
-    layout->addWidget(navStave);
+    navStave = new TPlayersNavigator("Stave", controls);
+    controlsLayout->addWidget(navStave);
 
     auto* buttons = new QHBoxLayout;
     btnApply = MakeButton("btnApply", "Apply", this);
@@ -128,9 +136,13 @@ TDlgMusic::TDlgMusic(MainFormGuiAccess& mainForm) : QDialog(mainForm.Widget()), 
     for (QPushButton* button : {btnApply, btnClose, HelpBtn})
         buttons->addWidget(button);
     layout->addLayout(buttons);
+    // The size its controls need where the screen holds it, never larger.
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     Connect();
-    adjustSize();
-    setFixedSize(sizeHint());
+    // Whole, where the toolkit would give a window that may be cut two thirds
+    // of the screen at most; its placing cuts it where the screen is smaller.
+    layout->activate();
+    resize(sizeHint());
     ShowAll();
 }
 

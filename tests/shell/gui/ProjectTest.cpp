@@ -1256,7 +1256,8 @@ TEST_F(Project, TheMainWindowLandsInsideTheScreenFromAnyProject)
 }
 
 // The dialogs a project keeps a size for, saved larger than the screen, are
-// cut to the area less their frames, lie inside it, and are saved so.
+// cut to the area less their frames, lie inside it off the buttons of the
+// main window's title bar, and are saved so.
 TEST_F(Project, AResizableDialogSavedLargerThanTheScreenIsCutToIt)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -1274,8 +1275,12 @@ TEST_F(Project, AResizableDialogSavedLargerThanTheScreenIsCutToIt)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog)) << d.name;
         QCoreApplication::processEvents();
         const QSize room = area.size().shrunkBy(dialog->windowHandle()->frameMargins());
-        const QSize cut(room.width(), d.keepsHeight ? room.height() : dialog->height());
-        const QPoint corner(area.left(), d.keepsHeight ? area.top() : area.top() + 20);
+        // As wide as the area, a dialog whose height is cut covers the
+        // buttons of the main window's title bar at the area's top: it goes
+        // below the bar.
+        const int below = std::max(area.top(), form.geometry().top());
+        const QSize cut(room.width(), d.keepsHeight ? room.height() - (below - area.top()) : dialog->height());
+        const QPoint corner(area.left(), d.keepsHeight ? below : area.top() + 20);
 
         modeless.SetPlacement(d.kind, {area.left() + 30, area.top() + 20, area.width() * 2, area.height() * 2});
         QCoreApplication::processEvents();

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QtGlobal>
 
 int main(int argc, char** argv)
 {
-    // GUI tests always run offscreen, also when listed for discovery.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // GUI tests always run offscreen, also when listed for discovery, on a
+    // screen of 1024 x 768 (tests/offscreen-screen.json): the smallest the
+    // program's dialogs are made to fit, and the same whatever the toolkit's
+    // default.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QB_TEST_SCREEN);
     // Sizes and pixels compared by the tests are the program's own, not those a
     // desktop's scaling, font resolution, theme, style or fonts would give.
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",

@@ -99,6 +99,39 @@ TEST(DialogFramePlacing, AClientAreaIsCutSoThatItsFrameFitsTheArea)
         EXPECT_EQ(ClientSizeInsideArea(area, c.client, c.frame, c.minimum), c.cut) << c.what;
 }
 
+// A maximised main window's title bar, 37 pixels high across a screen of
+// 1024 x 768 with a panel of 40 at the bottom: its buttons are the 111
+// pixels at its right end. A dialog that covers them goes down below the bar
+// when the area holds it there, else left of them, whole; else it is cut to
+// the room below the bar when its least height allows; it stays where none
+// does.
+TEST(DialogFramePlacing, ADialogKeepsOffTheButtonsOfItsOwnersTitleBar)
+{
+    const QRect area(0, 0, 1024, 728);
+    const QRect buttons = TitleBarButtons({0, 0, 1024, 728}, {0, 37, 0, 0});
+    EXPECT_EQ(buttons, QRect(1024 - 111, 0, 111, 37));
+    EXPECT_TRUE(TitleBarButtons({0, 0, 1024, 728}, {}).isEmpty()) << "no title bar known";
+    EXPECT_EQ(TitleBarButtons({0, 0, 80, 300}, {1, 37, 1, 1}), QRect(0, 0, 80, 37)) << "narrower than three buttons";
+    const struct {
+        const char* what;
+        QRect frame;
+        int least;
+        QRect placed;
+    } cases[] = {
+        {"below the bar already", {300, 37, 724, 600}, 200, {300, 37, 724, 600}},
+        {"left of the buttons", {300, 0, 613, 600}, 200, {300, 0, 613, 600}},
+        {"over them, room below", {300, 20, 724, 600}, 200, {300, 37, 724, 600}},
+        {"over them, as high as the room", {300, 0, 724, 691}, 200, {300, 37, 724, 691}},
+        {"over them, too high: left of them", {300, 0, 724, 728}, 200, {189, 0, 724, 728}},
+        {"over them, too high and wide: cut", {50, 0, 974, 728}, 200, {50, 37, 974, 691}},
+        {"cut to its least height", {50, 0, 974, 728}, 691, {50, 37, 974, 691}},
+        {"its least height too high to go below", {50, 0, 974, 728}, 692, {50, 0, 974, 728}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameOffTitleBarButtons(area, c.frame, buttons, c.least), c.placed) << c.what;
+    EXPECT_EQ(FrameOffTitleBarButtons(area, {50, 0, 974, 728}, {}, 200), QRect(50, 0, 974, 728)) << "no buttons";
+}
+
 TEST(DialogFramePlacing, AWindowNotFramedYetIsTakenToBeFramedLikeItsOwner)
 {
     EXPECT_EQ(DialogFrameSize(Client, Client, Frame), Framed);
@@ -267,6 +300,9 @@ TEST(DialogFramePlacing, AWindowLargerThanTheAreaIsCutToIt)
     QDialog dialog(&owner);
     ASSERT_TRUE(ShowFramed(owner, dialog));
     const QRect area = dialog.screen()->availableGeometry();
+    // The owner beside the area: the buttons of its title bar, which a dialog
+    // keeps off where it can, are out of the way.
+    owner.move(area.right() + 100, area.top());
     const QMargins frame = dialog.windowHandle()->frameMargins();
     const QSize room = area.size().shrunkBy(frame);
     const QSize twice = area.size() * 2;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -155,4 +156,38 @@ TEST_F(DialogsKeptOnScreen, ClosedWhileGrownItComesBackAtItsOwnSize)
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == own; })) << ::testing::PrintToString(dialog.size());
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().bottomRight() == area.bottomRight(); }))
         << ::testing::PrintToString(dialog.frameGeometry());
+}
+
+// A dialog that places itself, or that the toolkit centres, on its first
+// show, is placed again where that leaves it off the available area or over
+// the buttons of its owner's title bar: higher than the area, it is cut to
+// it; over the buttons, it goes below the title bar. A settings dialog shown
+// again keeps where it was put.
+TEST_F(DialogsKeptOnScreen, ADialogPlacedByNoRuleIsCutToTheAreaAndKeptOffItsOwnersButtons)
+{
+    owner.setGeometry(QRect(area.topLeft() + QPoint(100, 150), QSize(400, 300)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.geometry().topLeft() == area.topLeft() + QPoint(100, 150); }));
+    const QMargins ownerFrame = owner.windowHandle()->frameMargins();
+    const QRect ownerButtons = TitleBarButtons(owner.frameGeometry(), ownerFrame);
+    ASSERT_FALSE(ownerButtons.isEmpty());
+
+    QDialog tall(&owner);
+    tall.setMinimumSize(200, 100);
+    tall.setGeometry(QRect(area.topLeft() + QPoint(30, 0), QSize(300, area.height() + 200)));
+    tall.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Inside(tall); }))
+        << ::testing::PrintToString(tall.frameGeometry()) << " in " << ::testing::PrintToString(area);
+    EXPECT_EQ(tall.width(), 300);
+    EXPECT_EQ(tall.geometry().left(), area.left() + 30);
+
+    QDialog over(&owner);
+    // Its frame, framed as its owner's, at the buttons' corner.
+    over.setGeometry(QRect(ownerButtons.topLeft() + QPoint(ownerFrame.left(), ownerFrame.top()), QSize(200, 100)));
+    over.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+    const QPoint below(ownerButtons.left(), ownerButtons.bottom() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return over.frameGeometry().topLeft() == below; }))
+        << ::testing::PrintToString(over.frameGeometry()) << " buttons " << ::testing::PrintToString(ownerButtons);
+    EXPECT_EQ(over.size(), QSize(200, 100));
 }

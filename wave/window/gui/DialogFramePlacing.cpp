@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -41,6 +42,31 @@ QSize ClientSizeInsideArea(const QRect& area, const QSize& client, const QMargin
     return client.boundedTo(area.size().shrunkBy(frame)).expandedTo(minimum);
 }
 
+QRect TitleBarButtons(const QRect& frame, const QMargins& margins)
+{
+    if (margins.top() <= 0 || frame.isEmpty())
+        return {};
+    const int width = std::min(frame.width(), 3 * margins.top());
+    return {frame.left() + frame.width() - width, frame.top(), width, margins.top()};
+}
+
+QRect FrameOffTitleBarButtons(const QRect& area, const QRect& frame, const QRect& buttons, int leastHeight)
+{
+    if (buttons.isEmpty() || !frame.intersects(buttons))
+        return frame;
+    // Below the bar, whole.
+    const int top = std::max(area.top(), buttons.top() + buttons.height());
+    const int room = area.top() + area.height() - top;
+    if (frame.height() <= room)
+        return {frame.left(), top, frame.width(), frame.height()};
+    // Left of the buttons, whole.
+    const int left = buttons.left() - frame.width();
+    if (left >= area.left())
+        return {left, frame.top(), frame.width(), frame.height()};
+    // Below the bar, cut to the room there.
+    return room >= std::max(leastHeight, 1) ? QRect(frame.left(), top, frame.width(), room) : frame;
+}
+
 QRect AreaUnderFrame(const std::vector<ScreenArea>& screens, const QRect& frame, const QRect& fallback)
 {
     QRect area = fallback;
@@ -64,12 +90,19 @@ QPoint DialogCornerAtMainFormEdges(const QRect& area, const MainFormRect& main, 
 
 // ---------------------------------------------------------------- the steps
 
+QRect PlacingArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal ratio = screen.devicePixelRatio();
+    return ratio == std::floor(ratio) ? area : area.adjusted(1, 1, -1, -1);
+}
+
 namespace {
 
 QRect DialogFramePlacingArea(const QWidget& dialog)
 {
     const QScreen* screen = dialog.screen();
-    return screen ? screen->availableGeometry() : QRect();
+    return screen ? PlacingArea(*screen) : QRect();
 }
 
 } // namespace
@@ -100,7 +133,7 @@ std::vector<ScreenArea> ScreenAreas()
 {
     std::vector<ScreenArea> screens;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.push_back({screen->geometry(), screen->availableGeometry()});
+        screens.push_back({screen->geometry(), PlacingArea(*screen)});
     return screens;
 }
 
@@ -109,6 +142,34 @@ QSize WindowSizeInBounds(const QWidget& dialog, const QSize& size)
 {
     return size.boundedTo(dialog.maximumSize()).expandedTo(dialog.minimumSize());
 }
+
+namespace {
+
+// The owner's title-bar buttons, where the owner is shown and framed; a
+// pixel larger all round at a scale that is no whole number, where a frame
+// put beside them may be rounded onto them (PlacingArea).
+QRect OwnersTitleBarButtons(const QWidget& window)
+{
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return {};
+    const QMargins margins = WindowFrameMargins(*owner);
+    const QRect buttons = TitleBarButtons(owner->geometry().marginsAdded(margins), margins);
+    const QScreen* screen = owner->screen();
+    const bool whole = !screen || screen->devicePixelRatio() == std::floor(screen->devicePixelRatio());
+    return whole || buttons.isEmpty() ? buttons : buttons.adjusted(-1, -1, 1, 1);
+}
+
+// The client area whose frame is kept off the owner's title-bar buttons.
+QRect ClientOffOwnersTitleBarButtons(const QWidget& window, const QRect& area, const QRect& client,
+                                     const QMargins& frame)
+{
+    const int least = window.minimumHeight() + frame.top() + frame.bottom();
+    return FrameOffTitleBarButtons(area, client.marginsAdded(frame), OwnersTitleBarButtons(window), least)
+        .marginsRemoved(frame);
+}
+
+} // namespace
 
 // Where the client area goes for the frame's corner the rule gives, the
 // dialog cut from the size wanted to the available area of the screen its
@@ -124,10 +185,12 @@ QRect ClientRectByCornerRule(const QWidget& dialog, const DialogCornerRule& rule
     const QRect area = AreaUnderFrame(ScreenAreas(), QRect(corner, framed), screenArea);
     const QSize fitted =
         WindowSizeInBounds(dialog, ClientSizeInsideArea(area, wanted, frame, dialog.minimumSize()));
-    if (fitted == wanted)
-        return QRect(corner + offset, fitted);
-    const QSize cut = fitted.grownBy(frame);
-    return QRect(FrameCornerInsideArea(area, rule(area, cut), cut) + offset, fitted);
+    QRect client(corner + offset, fitted);
+    if (fitted != wanted) {
+        const QSize cut = fitted.grownBy(frame);
+        client.moveTopLeft(FrameCornerInsideArea(area, rule(area, cut), cut) + offset);
+    }
+    return ClientOffOwnersTitleBarButtons(dialog, area, client, frame);
 }
 
 // Puts the client area at the rectangle in one request to the window system.
@@ -411,7 +474,7 @@ QPoint DialogFrameCornerOnScreen(const QWidget& dialog, const QPoint& corner, co
 {
     const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : &dialog;
     const QScreen* ownerScreen = owner->screen();
-    const QRect fallback = ownerScreen ? ownerScreen->availableGeometry() : QRect(corner, frame);
+    const QRect fallback = ownerScreen ? PlacingArea(*ownerScreen) : QRect(corner, frame);
     return FrameCornerInsideArea(AreaUnderFrame(ScreenAreas(), QRect(corner, frame), fallback), corner,
                                  frame);
 }
@@ -422,4 +485,11 @@ QPoint DialogFrameCorner(const QWidget& dialog)
         return waiting->WantedCorner();
     const QMargins frame = WindowFrameMargins(dialog);
     return dialog.geometry().topLeft() - QPoint(frame.left(), frame.top());
+}
+
+bool DialogFrameFitsScreen(const QWidget& dialog)
+{
+    const QRect frame = dialog.geometry().marginsAdded(WindowFrameGuess(dialog));
+    const QRect area = AreaUnderFrame(ScreenAreas(), frame, DialogFramePlacingArea(dialog));
+    return area.contains(frame) && !frame.intersects(OwnersTitleBarButtons(dialog));
 }

@@ -14,9 +14,10 @@ class QWidget;
 // The modeless dialogs are placed by the top left corner of their frame, the
 // title bar and borders included, on the screen's available area (the screen
 // without the desktop's panels); one larger than that area is cut to it. A
-// window manager frames a window only after it is shown: until then the frame
-// is guessed from the owner's, and the dialog is placed again once it is
-// framed.
+// dialog is kept off the buttons of its owner's title bar, the main window's
+// close button among them, where another place holds it. A window manager
+// frames a window only after it is shown: until then the frame is guessed
+// from the owner's, and the dialog is placed again once it is framed.
 
 // ---------------------------------------------------------------- the arithmetic
 
@@ -36,6 +37,18 @@ QPoint FrameCornerInsideArea(const QRect& area, const QPoint& corner, const QSiz
 // The client size with which a frame of those margins fits the area: cut to
 // the area in each direction it is too large for, never below the minimum.
 QSize ClientSizeInsideArea(const QRect& area, const QSize& client, const QMargins& frame, const QSize& minimum);
+
+// The buttons at the right end of a window's title bar (minimise, maximise,
+// close: three as wide as the bar is high) for its frame and its margins;
+// none while no title bar is known.
+QRect TitleBarButtons(const QRect& frame, const QMargins& margins);
+
+// A dialog's frame kept off the buttons of its owner's title bar: one that
+// covers them goes down to just below the bar where the area holds it there,
+// else left of the buttons where the area holds it there, else it is cut to
+// the room below the bar where its least height allows; it stays where none
+// does.
+QRect FrameOffTitleBarButtons(const QRect& area, const QRect& frame, const QRect& buttons, int leastHeight);
 
 // A screen: all of it, and its available area.
 struct ScreenArea {
@@ -61,7 +74,9 @@ using DialogCornerRule = std::function<QPoint(const QRect& area, const QSize& fr
 // and again by the same rule once the window manager has framed it. A later
 // placing replaces one still waiting for the frame. A dialog too large for
 // the available area of the screen it lands on is cut to it, less its frame,
-// and placed by the rule with that size; one that fits keeps its size.
+// and placed by the rule with that size; one that fits keeps its size. Where
+// that puts it over the buttons of its owner's title bar, it goes below them
+// (FrameOffTitleBarButtons).
 void PlaceDialogFrame(QWidget& dialog, DialogCornerRule rule);
 
 // At the main window's right and bottom edges, inside the available area.
@@ -87,3 +102,8 @@ void KeepDialogNormal(QWidget& dialog);
 
 // Where the frame's corner is, or is about to be while the dialog waits for its frame.
 QPoint DialogFrameCorner(const QWidget& dialog);
+
+// Whether the dialog stands as its placing would leave it: its frame, or the
+// guess of it, inside the available area of its screen and off the buttons
+// of its owner's title bar.
+bool DialogFrameFitsScreen(const QWidget& dialog);

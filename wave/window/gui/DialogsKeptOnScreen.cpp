@@ -1,10 +1,12 @@
 #include "wave/window/gui/DialogsKeptOnScreen.h"
 
 #include "wave/window/gui/DialogFramePlacing.h"
+#include "wave/window/gui/FramePlacingSteps.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QWindow>
@@ -38,7 +40,10 @@ protected:
             return QObject::eventFilter(watched, event);
         switch (event->type()) {
         // Its show places it by the size it has now.
-        case QEvent::Show: Settled = Dialog.size(); break;
+        case QEvent::Show:
+            Settled = Dialog.size();
+            QMetaObject::invokeMethod(this, [this] { FitShown(); }, Qt::QueuedConnection);
+            break;
         case QEvent::Resize: {
             if (Resizing)
                 break;
@@ -93,6 +98,23 @@ private:
         const QWindow* window = Dialog.windowHandle();
         if (window && window->isExposed())
             PlaceDialogFrameAt(Dialog, DialogFrameCorner(Dialog));
+    }
+
+    // Once shown and placed by whatever placed it (its own rule, its own
+    // centring, the toolkit's), it is placed again from where it stands if
+    // that is off the available area or over the buttons of its owner's
+    // title bar. Message boxes stay centred on their owner (CentredOnOwner).
+    void FitShown()
+    {
+        constexpr Qt::WindowStates Placed = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (!Dialog.isVisible() || (Dialog.windowState() & Placed) != 0 || qobject_cast<QMessageBox*>(&Dialog) ||
+            DialogFrameFitsScreen(Dialog))
+            return;
+        if (PlaceDialogAgainByItsRule(Dialog))
+            return;
+        // Its frame where it is or, not framed yet, where it will be framed as its owner is.
+        const QMargins frame = WindowFrameGuess(Dialog);
+        PlaceDialogFrameAt(Dialog, Dialog.geometry().topLeft() - QPoint(frame.left(), frame.top()));
     }
 
     QDialog& Dialog;

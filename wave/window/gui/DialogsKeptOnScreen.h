@@ -12,6 +12,10 @@ class QObject;
 //   at a project's place, ...), inside the available area of its screen;
 //   one the user moved since stays where the user put it, moved as little as
 //   it must be to lie inside that area, and comes back there.
+// A dialog placed by no rule (centred by itself or by the toolkit, as the
+// modal ones are) that its show leaves off the available area, or over the
+// buttons of its owner's title bar, is placed again from where it stands:
+// cut to the area where it may be, moved as little as it must be.
 // One call covers every dialog of the application shown from then on; the
 // watch ends with the owner.
 void KeepDialogsOnScreen(QObject& owner);

@@ -8,10 +8,19 @@
 #include <functional>
 #include <vector>
 
+class QScreen;
 class QWidget;
 
 // The steps of placing a top-level window by its frame, shared by the placing
 // of dialogs, of a shown main window and of one shown at the program's start.
+
+// The available area of the screen as the placing takes it. At a scale that
+// is no whole number (125 %) the toolkit rounds a window's place and its size
+// to the screen's pixels each on its own, and an edge put at the area's may
+// land a pixel past it: a dialog cut to the height of the area below a panel
+// covered the panel's first row. There the area is a pixel smaller at each
+// edge.
+QRect PlacingArea(const QScreen& screen);
 
 // The margins the window system reports for the window's frame; none while
 // it is not framed.
