@@ -289,6 +289,15 @@ desktop_have_window_manager()
     esac
 }
 
+# desktop_skip_without_window_manager WM: ends the test as skipped (77) where
+# the window manager is not installed.
+desktop_skip_without_window_manager()
+{
+    desktop_have_window_manager "$1" && return
+    echo "SKIPPED: the window manager $1 is not installed (packages-test.txt lists it)"
+    exit 77
+}
+
 # desktop_start_window_manager WM BOTTOM: starts the window manager on the
 # display, in the test's own home, each with the options that keep it from
 # reaching for a desktop session it does not have.

@@ -14,10 +14,7 @@ source "$(dirname "$0")/desktop_session.sh"
 WM=${DESKTOP_WINDOW_MANAGER:-openbox}
 MAIN="Quarbel 9.1*"
 
-if ! desktop_have_window_manager "$WM"; then
-    echo "SKIPPED: the window manager $WM is not installed (packages-test.txt lists it)"
-    exit 77
-fi
+desktop_skip_without_window_manager "$WM"
 
 # fits TITLE: whether the dialog's frame lies inside the work area and off
 # the main window's title-bar buttons: the right end of its title bar, three

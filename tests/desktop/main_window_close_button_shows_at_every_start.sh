@@ -14,10 +14,7 @@ source "$(dirname "$0")/desktop_session.sh"
 WM=kwin_x11
 MAIN="Quarbel 9.1*"
 
-if ! desktop_have_window_manager "$WM"; then
-    echo "SKIPPED: the window manager $WM is not installed (packages-test.txt lists it)"
-    exit 77
-fi
+desktop_skip_without_window_manager "$WM"
 
 closed_or_maximised()
 {

@@ -28,10 +28,7 @@ ROUNDS=${ROUNDS:-3}
 WM=${DESKTOP_WINDOW_MANAGER:-openbox}
 MAIN="Quarbel 9.1*"
 
-if ! desktop_have_window_manager "$WM"; then
-    echo "SKIPPED: the window manager $WM is not installed (packages-test.txt lists it)"
-    exit 77
-fi
+desktop_skip_without_window_manager "$WM"
 
 client_is()
 {

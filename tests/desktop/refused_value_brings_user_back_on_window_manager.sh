@@ -21,10 +21,7 @@ WM=${DESKTOP_WINDOW_MANAGER:-openbox}
 MAIN="Quarbel 9.1*"
 BOX="Input Error"
 
-if ! desktop_have_window_manager "$WM"; then
-    echo "SKIPPED: the window manager $WM is not installed (packages-test.txt lists it)"
-    exit 77
-fi
+desktop_skip_without_window_manager "$WM"
 
 # Places in the windows' client areas, as the tests' own fonts lay them out:
 # the main window's menus and tool bar with a music active, its document

@@ -14,10 +14,7 @@ source "$(dirname "$0")/desktop_session.sh"
 WM=mutter
 MAIN="Quarbel 9.1*"
 PRESSES=${PRESSES:-24}
-if ! desktop_have_window_manager "$WM"; then
-    echo "SKIPPED: the window manager $WM is not installed (packages-test.txt lists it)"
-    exit 77
-fi
+desktop_skip_without_window_manager "$WM"
 
 # shown_and_changed: the screen shows the main window's own picture, which is
 # not the one before the press.

@@ -11,10 +11,7 @@ source "$(dirname "$0")/desktop_session.sh"
 
 WM=${DESKTOP_WINDOW_MANAGER:-openbox}
 MAIN="Quarbel 9.1*"
-if ! desktop_have_window_manager "$WM"; then
-    echo "SKIPPED: the window manager $WM is not installed (packages-test.txt lists it)"
-    exit 77
-fi
+desktop_skip_without_window_manager "$WM"
 
 # The main window's layout in the tests' fonts: the document area begins below
 # the menu bar and the basic tool bar, and a document window's title is this
