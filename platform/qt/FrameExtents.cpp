@@ -1,42 +1,19 @@
 #include "platform/qt/FrameExtents.h"
 
+#include "platform/qt/XcbQueries.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
-#endif
 
 #if QT_CONFIG(xcb)
 namespace {
 
-struct TFrameExtentsFree {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using TFrameExtentsReply = std::unique_ptr<Reply, TFrameExtentsFree>;
-
-xcb_connection_t* FrameExtentsConnection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection, const char* name)
-{
-    const TFrameExtentsReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // The atoms of one connection, asked for once.
 struct TFrameAtoms {
-    xcb_atom_t supported, request, extents, check, name, utf8;
+    xcb_atom_t request, extents, check, name, utf8;
 };
 
 const TFrameAtoms& FrameAtoms(xcb_connection_t* connection)
@@ -45,49 +22,20 @@ const TFrameAtoms& FrameAtoms(xcb_connection_t* connection)
     static TFrameAtoms atoms{};
     if (known != connection) {
         known = connection;
-        const auto atom = [connection](const char* name) { return FrameExtentsAtom(connection, name); };
-        atoms = {atom("_NET_SUPPORTED"), atom("_NET_REQUEST_FRAME_EXTENTS"), atom("_NET_FRAME_EXTENTS"),
+        const auto atom = [connection](const char* name) { return XcbAtom(connection, name); };
+        atoms = {atom("_NET_REQUEST_FRAME_EXTENTS"), atom("_NET_FRAME_EXTENTS"),
                  atom("_NET_SUPPORTING_WM_CHECK"), atom("_NET_WM_NAME"), atom("UTF8_STRING")};
     }
     return atoms;
 }
 
-TFrameExtentsReply<xcb_get_property_reply_t> FrameExtentsProperty(xcb_connection_t* connection, xcb_window_t window,
-                                                                   xcb_atom_t property, xcb_atom_t type,
-                                                                   uint32_t words)
-{
-    TFrameExtentsReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, words), nullptr));
-    return reply && reply->type == type ? std::move(reply) : nullptr;
-}
-
-xcb_window_t FrameExtentsRoot(xcb_connection_t* connection, xcb_window_t window)
-{
-    const TFrameExtentsReply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
-}
-
-bool FrameExtentsListed(xcb_connection_t* connection, xcb_window_t root, const TFrameAtoms& atoms, xcb_atom_t wanted)
-{
-    const auto reply = FrameExtentsProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 4096);
-    if (!reply || reply->format != 32)
-        return false;
-    const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    for (int n = 0; n < count; ++n)
-        if (listed[n] == wanted)
-            return true;
-    return false;
-}
-
 std::string FrameExtentsManager(xcb_connection_t* connection, xcb_window_t root, const TFrameAtoms& atoms)
 {
-    const auto check = FrameExtentsProperty(connection, root, atoms.check, XCB_ATOM_WINDOW, 1);
+    const auto check = XcbProperty(connection, root, atoms.check, XCB_ATOM_WINDOW, 1);
     if (!check || xcb_get_property_value_length(check.get()) != 4)
         return {};
     const xcb_window_t manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
-    const auto name = FrameExtentsProperty(connection, manager, atoms.name, atoms.utf8, 64);
+    const auto name = XcbProperty(connection, manager, atoms.name, atoms.utf8, 64);
     return name ? std::string(static_cast<const char*>(xcb_get_property_value(name.get())),
                               static_cast<size_t>(xcb_get_property_value_length(name.get())))
                 : std::string();
@@ -103,8 +51,7 @@ std::string FrameExtentsManager(xcb_connection_t* connection, xcb_window_t root,
 // until the wait is up.
 bool FrameExtentsBeforeMap(xcb_connection_t* connection, xcb_window_t root, const TFrameAtoms& atoms)
 {
-    return FrameExtentsListed(connection, root, atoms, atoms.request) &&
-           FrameExtentsListed(connection, root, atoms, atoms.extents) &&
+    return XcbSupported(connection, root, atoms.request) && XcbSupported(connection, root, atoms.extents) &&
            FrameExtentsManager(connection, root, atoms) != "Fluxbox";
 }
 
@@ -117,9 +64,9 @@ namespace {
 std::string WindowManagerName(const QWindow& window)
 {
 #if QT_CONFIG(xcb)
-    xcb_connection_t* connection = FrameExtentsConnection();
+    xcb_connection_t* connection = XcbConnection();
     const xcb_window_t root =
-        connection && window.handle() ? FrameExtentsRoot(connection, static_cast<xcb_window_t>(window.winId()))
+        connection && window.handle() ? XcbRoot(connection, static_cast<xcb_window_t>(window.winId()))
                                       : xcb_window_t(XCB_WINDOW_NONE);
     if (root == XCB_WINDOW_NONE)
         return {};
@@ -152,12 +99,12 @@ bool LaysOutTitleBarButtonsOnlyBySize(const QWindow& window)
 FrameExtentsRequest RequestFrameExtents(QWindow& window)
 {
 #if QT_CONFIG(xcb)
-    xcb_connection_t* connection = FrameExtentsConnection();
+    xcb_connection_t* connection = XcbConnection();
     if (!connection)
         return FrameExtentsRequest::Unknown;
     const TFrameAtoms& atoms = FrameAtoms(connection);
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = FrameExtentsRoot(connection, id);
+    const xcb_window_t root = XcbRoot(connection, id);
     if (root == XCB_WINDOW_NONE)
         return FrameExtentsRequest::Unknown;
     if (!FrameExtentsBeforeMap(connection, root, atoms))
@@ -181,10 +128,10 @@ FrameExtentsRequest RequestFrameExtents(QWindow& window)
 std::optional<QMargins> FrameExtents(const QWindow& window)
 {
 #if QT_CONFIG(xcb)
-    xcb_connection_t* connection = FrameExtentsConnection();
+    xcb_connection_t* connection = XcbConnection();
     if (!connection || !window.handle())
         return std::nullopt;
-    const auto reply = FrameExtentsProperty(connection, static_cast<xcb_window_t>(window.winId()),
+    const auto reply = XcbProperty(connection, static_cast<xcb_window_t>(window.winId()),
                                 FrameAtoms(connection).extents, XCB_ATOM_CARDINAL, 4);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "shell/gui/workarounds/ActivationAfterWindowManager.h"
 
 #include "foundation/gui/FieldReturn.h"
+#include "platform/qt/XcbQueries.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -10,67 +11,17 @@
 #include <QWidget>
 #include <QWindow>
 
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#endif
-
 namespace {
 
 #if QT_CONFIG(xcb)
 
-struct TReplyFree {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using TReply = std::unique_ptr<Reply, TReplyFree>;
-
-xcb_connection_t* Connection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-xcb_window_t Root(xcb_connection_t* connection, xcb_window_t window)
-{
-    const TReply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
-}
-
 // The window the window manager says is the active one; none when it says none.
 xcb_window_t ActiveWindow(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t active)
 {
-    const TReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, active, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) != 4)
+    const auto reply = XcbProperty(connection, root, active, XCB_ATOM_WINDOW, 1);
+    if (!reply || xcb_get_property_value_length(reply.get()) != 4)
         return XCB_WINDOW_NONE;
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-}
-
-bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted)
-{
-    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
-    const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
-    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
-        return false;
-    const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    for (int n = 0; n < count; ++n)
-        if (listed[n] == wanted)
-            return true;
-    return false;
 }
 
 // Whether the X window is a shown window of the program's own.
@@ -143,17 +94,17 @@ private:
 
     void Activate(QWidget& widget)
     {
-        connection = Connection();
+        connection = XcbConnection();
         if (!connection || !widget.windowHandle()) {
             widget.activateWindow();
             return;
         }
         target = &widget;
         window = static_cast<xcb_window_t>(widget.winId());
-        root = Root(connection, window);
-        netActiveWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
-        timeProperty = Atom(connection, "_QUARBEL_ACTIVATION_TIME");
-        if (root == XCB_WINDOW_NONE || !Supports(connection, root, netActiveWindow)) {
+        root = XcbRoot(connection, window);
+        netActiveWindow = XcbAtom(connection, "_NET_ACTIVE_WINDOW");
+        timeProperty = XcbAtom(connection, "_QUARBEL_ACTIVATION_TIME");
+        if (root == XCB_WINDOW_NONE || !XcbSupported(connection, root, netActiveWindow)) {
             step = TStep::None;
             widget.activateWindow();
             return;
