@@ -3,7 +3,9 @@
 # boxes at 1600 x 1000, opened on a screen of 1280 x 800 with a panel 30
 # pixels high: each is cut to the work area less its frame, its whole frame
 # inside, and the main window's status bar, at the bottom of its client
-# area, lies on the screen. The project then saves the sizes they have.
+# area, lies on the screen. Music Parts, too large both ways, fills the area
+# below the main window's title bar, whose close button stays uncovered. The
+# project then saves the sizes they have.
 source "$(dirname "$0")/desktop_session.sh"
 
 declare -A title=([Frame]="Quarbel 9.1*" [DlgMusTree]="Music Parts" [DlgEditName]="Edit Name")
@@ -26,13 +28,26 @@ desktop_music "$DESKTOP_WORK/larger.qbm"
 desktop_project "$project" "Normal 40 30 1600 1000" "DlgMusTree 60 40 1600 1000" "DlgEditName 100 300 1600" \
     "Music $DESKTOP_WORK/larger.qbm"
 
+# below_main_title_bar TITLE: whether the window's frame fills the work area
+# below the main window's title bar.
+below_main_title_bar()
+{
+    local frame client
+    read -r -a frame <<<"$(desktop_frame "$1")"
+    read -r -a client <<<"$(desktop_client "Quarbel 9.1*")"
+    ((${#frame[@]} == 4 && ${#client[@]} == 4 && frame[0] == area[0] && frame[2] == area[2] &&
+        frame[1] == client[1] && frame[1] + frame[3] == area[1] + area[3]))
+}
+
 desktop_run "$project"
 # Too large both ways: the frame fills the work area.
-for element in Frame DlgMusTree; do
-    desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "${title[$element]}" "${area[*]}" ||
-        desktop_fail "\"${title[$element]}\" has its frame at $(desktop_frame "${title[$element]}")," \
-            "not over the work area ${area[*]}"
-done
+desktop_poll_holds "$DESKTOP_BOUND" desktop_frame_is "${title[Frame]}" "${area[*]}" ||
+    desktop_fail "\"${title[Frame]}\" has its frame at $(desktop_frame "${title[Frame]}")," \
+        "not over the work area ${area[*]}"
+desktop_poll_holds "$DESKTOP_BOUND" below_main_title_bar "${title[DlgMusTree]}" ||
+    desktop_fail "\"${title[DlgMusTree]}\" has its frame at $(desktop_frame "${title[DlgMusTree]}")," \
+        "not over the work area ${area[*]} below the main window's title bar, its client area at" \
+        "$(desktop_client "Quarbel 9.1*")"
 # Too wide only: as wide as the area, inside it.
 desktop_poll_holds "$DESKTOP_BOUND" cut_inside "Edit Name" ||
     desktop_fail "\"Edit Name\" has its frame at $(desktop_frame "Edit Name"), the work area is ${area[*]}"
