@@ -22,6 +22,8 @@ DESKTOP_WINDOWS_PROBE=none
 DESKTOP_PICTURE_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_picture_shown
 # The look at whether the window manager has read the mouse (wm_caught_up.cpp).
 DESKTOP_WM_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_wm_caught_up
+# The double-click whose gap the X server keeps (double_click.cpp).
+DESKTOP_DOUBLE_CLICK_PROBE=$(dirname "$DESKTOP_PROBE")/desktop_double_click
 DESKTOP_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Any single wait: generous, for a sanitized program on a loaded machine.
 DESKTOP_BOUND=${DESKTOP_BOUND:-60}
@@ -922,11 +924,13 @@ desktop_click()
 
 # desktop_double_click BUTTON: a double-click where the mouse is, its two
 # clicks as quick as a hand's; itself the double-click time after the last
-# press or release, which would make it a triple click.
+# press or release, which would make it a triple click. The X server keeps
+# the gap between the clicks: a client's sleep can wake too late on a busy
+# machine, and a window manager that counts 250 ms would see two clicks.
 desktop_double_click()
 {
     desktop_after_last_button
-    xdotool click --repeat 2 --delay 40 "$1"
+    "$DESKTOP_DOUBLE_CLICK_PROBE" "$1" 40 || desktop_fail "the X server did not take a double-click (XTest)"
     desktop_button_done
 }
 
