@@ -930,8 +930,23 @@ desktop_click()
 desktop_double_click()
 {
     desktop_after_last_button
-    "$DESKTOP_DOUBLE_CLICK_PROBE" "$1" 40 || desktop_fail "the X server did not take a double-click (XTest)"
+    "${DESKTOP_CLICKER[@]}" "$DESKTOP_DOUBLE_CLICK_PROBE" "$1" 40 ||
+        desktop_fail "the X server did not take a double-click (XTest)"
     desktop_button_done
+}
+
+# What the session's clicks are made through: nothing, or a test's stand-in
+# for a busy machine (desktop_clicker_wakes_late).
+DESKTOP_CLICKER=()
+
+# desktop_clicker_wakes_late: from now on, every sleep of the program that
+# makes the clicks ends a second late, as it can when the machine is busy
+# (strace holds each one back).
+desktop_clicker_wakes_late()
+{
+    command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
+    DESKTOP_CLICKER=(strace -f -qq -o /dev/null -e trace=nanosleep,clock_nanosleep
+        -e inject=nanosleep,clock_nanosleep:delay_exit=1000000)
 }
 
 # desktop_press BUTTON, desktop_release BUTTON: the button held down where the

@@ -6,7 +6,8 @@
 # on a document window's title bar, which the program draws (Qt: maximised),
 # and on the main window's, which the window manager draws (maximised;
 # fluxbox shades it), also when the window manager, busy, reads the first
-# click late.
+# click late, and when the program that makes the clicks, busy, wakes late
+# from every sleep.
 source "$(dirname "$0")/desktop_session.sh"
 
 WM=${DESKTOP_WINDOW_MANAGER:-openbox}
@@ -91,6 +92,7 @@ desktop_holds as_it_was ||
         "it was at $FRAME; $(desktop_wm_state "$MAIN")"
 WANTED=_NET_WM_STATE_MAXIMIZED_VERT
 [[ "$WM" != fluxbox ]] || WANTED=_NET_WM_STATE_SHADED
+desktop_clicker_wakes_late
 desktop_double_click 1
 desktop_poll_holds "$DESKTOP_BOUND" title_double_clicked ||
     desktop_fail "a double-click on the main window's title bar did not set $WANTED: $(desktop_wm_state "$MAIN")"
