@@ -1260,6 +1260,27 @@ desktop_framed()
     desktop_window_shown "$1" && [[ -n "$(desktop_frame "$1")" ]]
 }
 
+# The X connection of the helpers below, in Perl: $x, take(N) reads N bytes,
+# atom(NAME) the atom's number (a round trip).
+DESKTOP_X_PERL='
+    use Socket;
+    my $display = shift @ARGV;
+    $display =~ /^:(\d+)/ or die "display $display\n";
+    socket(our $x, AF_UNIX, SOCK_STREAM, 0) or die "socket: $!\n";
+    connect($x, pack_sockaddr_un("/tmp/.X11-unix/X$1")) or die "connect: $!\n";
+    binmode $x;
+    sub take { my ($n) = @_; my $all = ""; while (length($all) < $n) {
+        my $got = sysread($x, my $part, $n - length($all)); die "X closed\n" unless $got; $all .= $part; } $all }
+    syswrite($x, pack("CxSSSSxx", 0x6C, 11, 0, 0, 0));
+    my $setup = take(8);
+    die "X refused the connection\n" unless unpack("C", $setup) == 1;
+    take(4 * unpack("x6S", $setup));
+    sub atom { my ($name) = @_; my $n = length($name); my $pad = (4 - $n % 4) % 4;
+        syswrite($x, pack("CCSSxx", 16, 0, 2 + ($n + $pad) / 4, $n) . $name . ("\0" x $pad));
+        while (1) { my $reply = take(32); my $kind = unpack("C", $reply);
+            die "X error asking for $name\n" if $kind == 0; return unpack("x8L", $reply) if $kind == 1; } }
+'
+
 # Added for the tests of placing: desktop_client_message TO WINDOW TYPE DATA...
 # sends an X client message about WINDOW, of TYPE (an atom's name) with up to
 # five numbers or atom names, straight over the X connection: to the window
@@ -1271,22 +1292,8 @@ desktop_client_message()
     local to=$1 window=$2 root
     shift 2
     root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
-    perl -MSocket -e '
-        my ($display, $to, $window, $type, @data) = @ARGV;
-        $display =~ /^:(\d+)/ or die "display $display\n";
-        socket(my $x, AF_UNIX, SOCK_STREAM, 0) or die "socket: $!\n";
-        connect($x, pack_sockaddr_un("/tmp/.X11-unix/X$1")) or die "connect: $!\n";
-        binmode $x;
-        sub take { my ($n) = @_; my $all = ""; while (length($all) < $n) {
-            my $got = sysread($x, my $part, $n - length($all)); die "X closed\n" unless $got; $all .= $part; } $all }
-        syswrite($x, pack("CxSSSSxx", 0x6C, 11, 0, 0, 0));
-        my $setup = take(8);
-        die "X refused the connection\n" unless unpack("C", $setup) == 1;
-        take(4 * unpack("x6S", $setup));
-        sub atom { my ($name) = @_; my $n = length($name); my $pad = (4 - $n % 4) % 4;
-            syswrite($x, pack("CCSSxx", 16, 0, 2 + ($n + $pad) / 4, $n) . $name . ("\0" x $pad));
-            while (1) { my $reply = take(32); my $kind = unpack("C", $reply);
-                die "X error asking for $name\n" if $kind == 0; return unpack("x8L", $reply) if $kind == 1; } }
+    perl -e "$DESKTOP_X_PERL"'
+        my ($to, $window, $type, @data) = @ARGV;
         my @words = map { /^\d+$/ ? $_ : atom($_) } @data;
         push @words, 0 while @words < 5;
         # To the window manager: SubstructureRedirect and SubstructureNotify.
@@ -1295,4 +1302,29 @@ desktop_client_message()
             pack("CCSLLLLLLL", 33, 32, 0, $window, atom($type), @words[0 .. 4]));
         atom($type); # a round trip: the message has gone
     ' "$DISPLAY" "$([[ "$to" == root ]] && echo "$root" || echo window)" "$window" "$@"
+}
+
+# desktop_root_window_property PROPERTY WINDOW: sets the root's property (an
+# atom's name) of type WINDOW to the window (a number), as a window manager
+# sets _NET_ACTIVE_WINDOW; it works while the window manager is held, and is
+# set when it returns.
+desktop_root_window_property()
+{
+    local root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    perl -e "$DESKTOP_X_PERL"'
+        my ($root, $property, $window) = @ARGV;
+        # ChangeProperty, Replace, type WINDOW (33), format 32, one value.
+        syswrite($x, pack("CCSLLLCxxxLL", 18, 0, 7, hex($root), atom($property), 33, 32, 1, $window));
+        atom($property); # a round trip: it is set
+    ' "$DISPLAY" "$root" "$1" "$2"
+}
+
+# desktop_program_waiting: whether the program's main thread is asleep, having
+# done all it had to and waiting for more (the state of /proc/PID/stat).
+desktop_program_waiting()
+{
+    local stat
+    { stat=$(<"/proc/$DESKTOP_PID/task/$DESKTOP_PID/stat"); } 2>/dev/null || return 1
+    [[ "${stat##*) }" == S* ]]
 }

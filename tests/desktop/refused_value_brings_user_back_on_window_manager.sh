@@ -4,7 +4,11 @@
 # for each of desktop_window_managers), in one start of the program:
 # - Select and Zoom, on all of them: "loud" typed into At and Return, one box;
 #   after OK the dialog is the active window, and keys typed then go into At
-#   (typed and applied again, they are refused again).
+#   (typed and applied again, they are refused again). Once more with the
+#   window manager held from OK until the program has settled, the dialog
+#   named the active window while the keyboard is elsewhere, as xfwm4 names it
+#   before it gives the keyboard to the box's owner: after OK the dialog is
+#   the active window all the same.
 # - Music Staves' Frequency Factor and Music Parts' Basic Tempo, on xfwm4 and
 #   fluxbox, where the user was lost after the box: "loud" typed into the
 #   field and left by File > Save, File > Exit, the tool bar's Save, the music
@@ -56,7 +60,12 @@ back_in()
     local id
     id=$(desktop_window "$1")
     [[ -n "$id" && "$(xdotool getactivewindow 2>/dev/null)" == "$id" &&
-        "$(xdotool getwindowfocus 2>/dev/null)" == "$id" ]] && ! desktop_window_shown "$BOX"
+        "$(xdotool getwindowfocus 2>/dev/null)" == "$id" ]] && box_gone
+}
+
+box_gone()
+{
+    ! desktop_window_shown "$BOX"
 }
 
 active_window_name()
@@ -144,6 +153,24 @@ refused_once "Select and Zoom" "At refused by Return"
 typed loud
 xdotool key Return
 refused_once "Select and Zoom" "At typed into after OK, refused again"
+
+# Once more, the window manager held from OK until the program, the box gone,
+# has looked at the window manager's word that the dialog is the active one
+# while the keyboard is elsewhere, as xfwm4 says it before it gives the
+# keyboard to the box's owner; let go, it does what it does when a box closes.
+typed loud
+xdotool key Return
+desktop_poll "$DESKTOP_BOUND" desktop_framed "$BOX" || desktop_fail "At refused with $WM held at OK: no \"$BOX\" box"
+box=$(desktop_window "$BOX")
+desktop_poll "$DESKTOP_BOUND" desktop_focus "$box" || desktop_fail "\"$BOX\" did not take the focus"
+kill -STOP "$DESKTOP_WM"
+desktop_root_window_property _NET_ACTIVE_WINDOW "$(desktop_window "Select and Zoom")"
+xdotool key --clearmodifiers Return
+desktop_poll "$DESKTOP_BOUND" box_gone || desktop_fail "OK did not close the box with $WM held"
+desktop_poll_holds "$DESKTOP_BOUND" desktop_program_waiting || desktop_fail "the program did not settle after the box"
+kill -CONT "$DESKTOP_WM"
+desktop_poll_holds "$DESKTOP_BOUND" back_in "Select and Zoom" ||
+    desktop_fail "At refused with $WM held at OK: after OK the user is not back in \"Select and Zoom\"; the active window is \"$(active_window_name)\""
 
 case $WM in
 xfwm4 | fluxbox) ;;

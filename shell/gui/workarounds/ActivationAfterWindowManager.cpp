@@ -24,6 +24,14 @@ xcb_window_t ActiveWindow(xcb_connection_t* connection, xcb_window_t root, xcb_a
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+// The window that has the keyboard, as the X server has it now.
+xcb_window_t FocusWindow(xcb_connection_t* connection)
+{
+    const TXcbReply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return reply ? reply->focus : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+}
+
 // Whether the X window is a shown window of the program's own.
 bool ShownWindowOfOurs(xcb_window_t window)
 {
@@ -36,7 +44,8 @@ bool ShownWindowOfOurs(xcb_window_t window)
 // One window to activate at a time: a later return replaces an earlier one.
 // Waiting for the window manager: its active window (the root's
 // _NET_ACTIVE_WINDOW) is one of the program's shown windows, the box gone,
-// or the one to activate. Then the time: an empty change of a property of
+// or the one to activate, and has the keyboard (the X server's focus, looked
+// at again as it moves). Then the time: an empty change of a property of
 // the window, whose notice carries the X server's time, later than every
 // change of the focus made before. The wait ends at a press or a key of the
 // user's own, who is doing something else then.
@@ -63,6 +72,10 @@ public:
         if (step == TStep::None || eventType != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (step == TStep::WindowManager && (event->response_type & 0x7f) == XCB_FOCUS_IN) {
+            WindowManagerChose();
+            return false;
+        }
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
@@ -116,6 +129,11 @@ private:
     void WindowManagerChose()
     {
         const xcb_window_t active = ActiveWindow(connection, root, netActiveWindow);
+        // No choice while the keyboard is elsewhere: as the box closes xfwm4
+        // names the dialog, then gives the keyboard to the box's owner, at a
+        // later time than one taken between the two.
+        if (FocusWindow(connection) != active)
+            return;
         if (active == window) {
             // Its choice: the toolkit hears of it.
             step = TStep::None;

@@ -13,7 +13,9 @@ class QObject;
 // focus, takes the window for the active one all the same. The keys went to
 // the main window while the dialog was drawn active, and the next way out of
 // the field told its refusal a second time. On X11 the program waits until
-// the window manager has made its own choice after the box, and asks for the
-// window with the time the X server gives it then. Elsewhere the toolkit asks.
+// the window manager has made its own choice after the box (the window it
+// names active has the keyboard: xfwm4 names the dialog first and gives the
+// keyboard to the main window next), and asks for the window with the time
+// the X server gives it then. Elsewhere the toolkit asks.
 // It goes with the owner.
 void ActivateAfterWindowManager(QObject& owner);
