@@ -53,6 +53,17 @@ click_at()
     desktop_click 1
 }
 
+# click_into_field DIALOG "X Y" WHAT: a click into a field of the dialog, and
+# the wait until the dialog has the keyboard. Typing at once would send the
+# keys to the window that had it before (Ctrl+A there is Save As), as it can
+# when the window manager is slow to move the keyboard.
+click_into_field()
+{
+    click_at "$1" "$2" "$3"
+    desktop_poll "$DESKTOP_BOUND" back_in "$1" ||
+        desktop_fail "a click into $3 did not give \"$1\" the keyboard; the active window is \"$(active_window_name)\""
+}
+
 # back_in TITLE: whether the window is the active one, has the keyboard, and
 # no box is shown.
 back_in()
@@ -146,7 +157,7 @@ done
 
 # Select and Zoom, with the wave active.
 click_at "$MAIN" "$IN_WAVE" "the wave"
-click_at "Select and Zoom" "$AT_FIELD" "the At field"
+click_into_field "Select and Zoom" "$AT_FIELD" "the At field"
 typed loud
 xdotool key Return
 refused_once "Select and Zoom" "At refused by Return"
@@ -179,7 +190,7 @@ esac
 
 # A good Basic Tempo left by Window > 1, the wave being its first window.
 click_at "$MAIN" "$MUSIC_TITLE" "the music window's title bar"
-click_at "Music Parts" "$BASIC_TEMPO" "the Basic Tempo"
+click_into_field "Music Parts" "$BASIC_TEMPO" "the Basic Tempo"
 typed "41 s"
 way_out "Window > 1"
 save_music "$DESKTOP_WORK/m.qbm" "<Tempo>41 s</Tempo>"
@@ -193,7 +204,7 @@ for dialog in "Music Staves" "Music Parts"; do
         field=$BASIC_TEMPO good="66 s" stored="<Tempo>66 s</Tempo>"
     fi
     click_at "$MAIN" "$MUSIC_TITLE" "the music window's title bar"
-    click_at "$dialog" "$field" "the field of \"$dialog\""
+    click_into_field "$dialog" "$field" "the field of \"$dialog\""
     for way in "${WAYS[@]}"; do
         typed loud
         way_out "$way"
