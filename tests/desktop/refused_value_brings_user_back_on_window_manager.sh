@@ -2,7 +2,9 @@
 # A value a dialog refuses is told once and brings the user back to its field
 # on the window manager named by DESKTOP_WINDOW_MANAGER (CTest runs this once
 # for each of desktop_window_managers), in one start of the program:
-# - Select and Zoom, on all of them: "loud" typed into At and Return, one box;
+# - Select and Zoom, on all of them: "loud" typed into At and Return, one box
+#   (the window manager held at the click into At until the test waits for
+#   the dialog to have the keyboard);
 #   after OK the dialog is the active window, and keys typed then go into At
 #   (typed and applied again, they are refused again). Once more with the
 #   window manager held from OK until the program has settled, the dialog
@@ -53,15 +55,32 @@ click_at()
     desktop_click 1
 }
 
-# click_into_field DIALOG "X Y" WHAT: a click into a field of the dialog, and
-# the wait until the dialog has the keyboard. Typing at once would send the
-# keys to the window that had it before (Ctrl+A there is Save As), as it can
-# when the window manager is slow to move the keyboard.
+# click_into_field DIALOG "X Y" WHAT [held]: a click into a field of the
+# dialog, and the wait until the dialog has the keyboard. Typing at once would
+# send the keys to the window that had it before (Ctrl+A there is Save As), as
+# it can when the window manager is slow to move the keyboard. With "held" the
+# window manager is held from before the click until the wait lets it go, as
+# a busy machine may hold it: keys typed without the wait go astray every
+# time. It is held only once it has read what came before (a click it has
+# not let through yet would keep the mouse where it is). Not on kwin_x11,
+# where a click is over only once the window manager has read it.
 click_into_field()
 {
+    local ready=back_in
+    if [[ "${4:-}" == held && "$WM" != kwin_x11 ]]; then
+        desktop_wm_caught_up
+        kill -STOP "$DESKTOP_WM"
+        ready=let_go_then_back_in
+    fi
     click_at "$1" "$2" "$3"
-    desktop_poll "$DESKTOP_BOUND" back_in "$1" ||
+    desktop_poll "$DESKTOP_BOUND" "$ready" "$1" ||
         desktop_fail "a click into $3 did not give \"$1\" the keyboard; the active window is \"$(active_window_name)\""
+}
+
+let_go_then_back_in()
+{
+    kill -CONT "$DESKTOP_WM"
+    back_in "$1"
 }
 
 # back_in TITLE: whether the window is the active one, has the keyboard, and
@@ -157,7 +176,7 @@ done
 
 # Select and Zoom, with the wave active.
 click_at "$MAIN" "$IN_WAVE" "the wave"
-click_into_field "Select and Zoom" "$AT_FIELD" "the At field"
+click_into_field "Select and Zoom" "$AT_FIELD" "the At field" held
 typed loud
 xdotool key Return
 refused_once "Select and Zoom" "At refused by Return"
