@@ -272,9 +272,22 @@ void TFactoryView::contextMenuEvent(QContextMenuEvent* event)
     // Opened once the press that asked for it is handled: a right-click soon
     // after another comes as a menu asked for before its double-click press,
     // and a menu popped up in between took that press and stayed off the
-    // screen, counted open.
-    const QPoint point = event->pos();
-    QMetaObject::invokeMethod(this, [this, point] { ShowContextMenu(point); }, Qt::QueuedConnection);
+    // screen, counted open. Right-clicks served together before it comes (a
+    // busy program) ask for one menu, the last one's: each used to pop it up,
+    // the first where its own click was but made for what the last one hit.
+    const bool asked = MenuAskedAt.has_value();
+    MenuAskedAt = event->pos();
+    if (!asked)
+        QMetaObject::invokeMethod(this, [this] { ShowAskedMenu(); }, Qt::QueuedConnection);
+}
+
+void TFactoryView::ShowAskedMenu()
+{
+    if (!MenuAskedAt)
+        return;
+    const QPoint point = *MenuAskedAt;
+    MenuAskedAt.reset();
+    ShowContextMenu(point);
 }
 
 // ---------------------------------------------------------------- context menu

@@ -2,10 +2,12 @@
 #include "factory/view/FactoryWindowModel.h"
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <QRegion>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -70,6 +72,7 @@ protected:
 
 private:
     void BuildMenu();
+    void ShowAskedMenu();
     void PaintRunStates();
 
     TUnitSountory* Sountory;
@@ -78,6 +81,8 @@ private:
     QPlainTextEdit* Description = nullptr;
     QLabel* Hint = nullptr;
     QMenu* Menu = nullptr;
+    // Where the last right-click asked for the menu that is yet to come.
+    std::optional<QPoint> MenuAskedAt;
     QTimer* RunPaintTimer = nullptr;
     QRegion RunPaintRegion; // where nodes changed their state since the last paint asked for
     int DescriptionPixels = 0;

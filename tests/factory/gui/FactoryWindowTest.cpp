@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <vector>
+
 namespace {
 
 using K = ValueDomType;
@@ -434,6 +436,46 @@ TEST_F(FactoryWindowTest, ARightClickAsSoonAsTheMenuClosesOpensItAgain)
         QTest::keyClick(main, Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_FALSE(menu->isVisible());
+    }
+}
+
+// Right-clicks that a busy program serves together, before the menu the
+// first asked for has come: only the last one's menu shows, where it was
+// asked for, made for what that click hit.
+TEST_F(FactoryWindowTest, OfRightClicksServedTogetherOnlyTheLastShowsItsMenu)
+{
+    QMenu* menu = window->View()->ContextMenu();
+    const QPoint beside(650, 450);
+    const QPoint onFrame(300, 3 + 120);
+    struct Case {
+        const char* name;
+        std::vector<QPoint> clicks;
+        bool shown;
+    };
+    for (const Case& c : {Case{"beside, then on the frame", {beside, onFrame}, true},
+                          Case{"on the frame, then beside", {onFrame, beside}, false},
+                          Case{"on the frame twice", {onFrame, onFrame}, true}}) {
+        SCOPED_TRACE(c.name);
+        for (const QPoint p : c.clicks) {
+            Press(p, Qt::RightButton);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, p, Viewport()->mapToGlobal(p));
+            QApplication::sendEvent(Viewport(), &event);
+            Release(p, Qt::RightButton);
+        }
+        int popups = 0;
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [&popups] { ++popups; });
+        QCoreApplication::sendPostedEvents();
+        QObject::disconnect(menu, &QMenu::aboutToShow, menu, nullptr);
+        if (!c.shown) {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(popups, 0);
+            continue;
+        }
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        EXPECT_EQ(popups, 1);
+        EXPECT_EQ(menu->pos(), Viewport()->mapToGlobal(onFrame));
+        EXPECT_TRUE(MenuItem("pmuProperties")->isVisible());
+        menu->hide();
     }
 }
 
