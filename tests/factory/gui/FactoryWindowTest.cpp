@@ -88,12 +88,17 @@ struct FactoryWindowTest : ::testing::Test {
     // A right-click as the platform gives it: the press, then the menu asked for.
     void RightClick(QPoint p)
     {
+        RightClickServed(p);
+        // The menu comes once the click is handled.
+        QCoreApplication::sendPostedEvents();
+    }
+    // The right-click served, the menu it asked for not come yet.
+    void RightClickServed(QPoint p)
+    {
         Press(p, Qt::RightButton);
         QContextMenuEvent event(QContextMenuEvent::Mouse, p, Viewport()->mapToGlobal(p));
         QApplication::sendEvent(Viewport(), &event);
         Release(p, Qt::RightButton);
-        // The menu comes once the click is handled.
-        QCoreApplication::sendPostedEvents();
     }
     QPoint PinPoint(const TSountoryNodeInputOutput& pin, bool left) const
     {
@@ -456,12 +461,8 @@ TEST_F(FactoryWindowTest, OfRightClicksServedTogetherOnlyTheLastShowsItsMenu)
                           Case{"on the frame, then beside", {onFrame, beside}, false},
                           Case{"on the frame twice", {onFrame, onFrame}, true}}) {
         SCOPED_TRACE(c.name);
-        for (const QPoint p : c.clicks) {
-            Press(p, Qt::RightButton);
-            QContextMenuEvent event(QContextMenuEvent::Mouse, p, Viewport()->mapToGlobal(p));
-            QApplication::sendEvent(Viewport(), &event);
-            Release(p, Qt::RightButton);
-        }
+        for (const QPoint p : c.clicks)
+            RightClickServed(p);
         int popups = 0;
         QObject::connect(menu, &QMenu::aboutToShow, menu, [&popups] { ++popups; });
         QCoreApplication::sendPostedEvents();
