@@ -464,9 +464,10 @@ TEST_F(FactoryWindowTest, OfRightClicksServedTogetherOnlyTheLastShowsItsMenu)
         for (const QPoint p : c.clicks)
             RightClickServed(p);
         int popups = 0;
-        QObject::connect(menu, &QMenu::aboutToShow, menu, [&popups] { ++popups; });
+        const QMetaObject::Connection counting =
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [&popups] { ++popups; });
         QCoreApplication::sendPostedEvents();
-        QObject::disconnect(menu, &QMenu::aboutToShow, menu, nullptr);
+        QObject::disconnect(counting);
         if (!c.shown) {
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
             EXPECT_EQ(popups, 0);
