@@ -43,13 +43,11 @@ DESKTOP_MAP_WATCH=
 DESKTOP_FOUND=
 # A hand's pace for the mouse: two presses soon enough one after the other
 # are one double-click, to the program and to the window manager on its title
-# bars. How soon, measured on each: 500 ms for openbox (its default, set in
-# openbox-rc.xml), 400 ms for Qt (the program), metacity and mutter (GTK's),
-# kwin_x11 and icewm, 250 ms for xfwm4 and fluxbox. A single click waits out
-# the longest after the last press or release. Where: Qt, GTK, xfwm4, icewm
-# and openbox count two presses within a few pixels only, but kwin_x11 counts
-# them anywhere on one title bar and fluxbox anywhere at all, so the wait
-# follows the last press wherever it was.
+# bars. How soon, measured on each: desktop_double_click_ms. A single click
+# waits out the longest after the last press or release. Where: Qt, GTK,
+# xfwm4, icewm and openbox count two presses within a few pixels only, but
+# kwin_x11 counts them anywhere on one title bar and fluxbox anywhere at all,
+# so the wait follows the last press wherever it was.
 DESKTOP_DOUBLE_CLICK_US=500000
 # When the screen last had a press or release (EPOCHREALTIME, microseconds).
 DESKTOP_LAST_BUTTON=
@@ -922,17 +920,43 @@ desktop_click()
     desktop_button_done
 }
 
-# desktop_double_click BUTTON: a double-click where the mouse is, its two
-# clicks as quick as a hand's; itself the double-click time after the last
-# press or release, which would make it a triple click. The X server keeps
-# the gap between the clicks: a client's sleep can wake too late on a busy
-# machine, and a window manager that counts 250 ms would see two clicks.
+# desktop_double_click BUTTON WITHIN: a double-click where the mouse is, its
+# two clicks as quick as a hand's, for what counts two presses WITHIN
+# milliseconds of each other as one (desktop_double_click_ms); itself the
+# double-click time after the last press or release, which would make it a
+# triple click. The X server keeps the gap between the clicks: a client's
+# sleep can wake too late on a busy machine, and a window manager that counts
+# 250 ms would see two clicks. The server itself, as busy, can stamp the
+# second press late: what took two clicks then is given the double-click
+# again, once the double-click time has passed.
 desktop_double_click()
 {
-    desktop_after_last_button
-    "${DESKTOP_CLICKER[@]}" "$DESKTOP_DOUBLE_CLICK_PROBE" "$1" 40 ||
-        desktop_fail "the X server did not take a double-click (XTest)"
-    desktop_button_done
+    local gap
+    while :; do
+        desktop_after_last_button
+        gap=$("${DESKTOP_CLICKER[@]}" "$DESKTOP_DOUBLE_CLICK_PROBE" "$1" 40) ||
+            desktop_fail "the X server did not take a double-click (XTest)"
+        desktop_button_done
+        ((gap >= $2)) || break
+        echo "The X server stamped the double-click's presses $gap ms apart, not within $2 ms: made again." >&2
+        # A busy spell of the server's own making (desktop_server_wakes_late) ends with it.
+        [[ -z "$DESKTOP_SERVER_HELD" ]] || desktop_server_wakes_on_time
+        ((SECONDS < DESKTOP_DEADLINE)) || desktop_fail "no double-click within $2 ms by the X server's stamps"
+    done
+}
+
+# desktop_double_click_ms [WHAT]: within how many milliseconds WHAT counts
+# two presses as one double-click: the window manager's title bars (the
+# default) or the program ("program").
+desktop_double_click_ms()
+{
+    local what=${1:-$DESKTOP_WM_NAME}
+    case $what in
+    openbox) echo 500 ;;
+    xfwm4 | fluxbox) echo 250 ;;
+    program | metacity | mutter | kwin_x11 | icewm) echo 400 ;;
+    *) desktop_fail "no double-click time known for $what" ;;
+    esac
 }
 
 # What the session's clicks are made through: nothing, or a test's stand-in
@@ -947,6 +971,28 @@ desktop_clicker_wakes_late()
     command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
     DESKTOP_CLICKER=(strace -f -qq -o /dev/null -e trace=nanosleep,clock_nanosleep
         -e inject=nanosleep,clock_nanosleep:delay_exit=1000000)
+}
+
+# desktop_server_wakes_late, desktop_server_wakes_on_time: between the two,
+# every wait of the X server ends 0.3 s late, as it can when the machine
+# is busy (strace holds each one back).
+DESKTOP_SERVER_HELD=
+desktop_server_wakes_late()
+{
+    command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
+    : >"$DESKTOP_WORK/server-held.log"
+    setpriv --pdeathsig KILL strace -o /dev/null -p "$DESKTOP_XVFB" -e trace=epoll_wait \
+        -e inject=epoll_wait:delay_exit=300000 2>"$DESKTOP_WORK/server-held.log" &
+    DESKTOP_SERVER_HELD=$!
+    desktop_poll "$DESKTOP_BOUND" grep -q attached "$DESKTOP_WORK/server-held.log" ||
+        desktop_fail "strace did not hold the X server: $(cat "$DESKTOP_WORK/server-held.log")"
+}
+desktop_server_wakes_on_time()
+{
+    [[ -n "$DESKTOP_SERVER_HELD" ]] || return 0
+    kill "$DESKTOP_SERVER_HELD"
+    wait "$DESKTOP_SERVER_HELD" || true
+    DESKTOP_SERVER_HELD=
 }
 
 # desktop_press BUTTON, desktop_release BUTTON: the button held down where the

@@ -157,7 +157,7 @@ point_at "the factory's minimise button" $(the_minimise_button_of "${FACTORY[@]}
 desktop_click 1
 expect_windows "take.wav:Normal free.qbf:Minimized" "one click on the factory's minimise button at the start"
 point_at "the factory's minimised bar" $((CLIENT[0] + 60)) $((CLIENT[1] + CLIENT[3] - FACTORY_BAR_FROM_BOTTOM))
-desktop_double_click 1
+desktop_double_click 1 "$(desktop_double_click_ms program)"
 expect_windows "take.wav:Normal free.qbf:Normal" "a double-click on the factory's minimised bar"
 click_minimise_of_wave_after_its_title
 expect_windows "free.qbf:Normal take.wav:Minimized" \

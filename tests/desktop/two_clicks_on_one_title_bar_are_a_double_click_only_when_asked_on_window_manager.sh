@@ -6,8 +6,8 @@
 # on a document window's title bar, which the program draws (Qt: maximised),
 # and on the main window's, which the window manager draws (maximised;
 # fluxbox shades it), also when the window manager, busy, reads the first
-# click late, and when the program that makes the clicks, busy, wakes late
-# from every sleep.
+# click late, when the program that makes the clicks, busy, wakes late from
+# every sleep, and when the X server, busy, stamps the second press late.
 source "$(dirname "$0")/desktop_session.sh"
 
 WM=${DESKTOP_WINDOW_MANAGER:-openbox}
@@ -69,7 +69,7 @@ desktop_click 1
 desktop_click 1
 state=$(saved_wave_state)
 [[ "$state" == Normal ]] || desktop_fail "two single clicks on the wave's title bar left its window $state"
-desktop_double_click 1
+desktop_double_click 1 "$(desktop_double_click_ms program)"
 state=$(saved_wave_state)
 [[ "$state" == Maximized ]] ||
     desktop_fail "a double-click on the wave's title bar left its window $state (is the area $AREA_TOP pixels" \
@@ -93,7 +93,9 @@ desktop_holds as_it_was ||
 WANTED=_NET_WM_STATE_MAXIMIZED_VERT
 [[ "$WM" != fluxbox ]] || WANTED=_NET_WM_STATE_SHADED
 desktop_clicker_wakes_late
-desktop_double_click 1
+desktop_server_wakes_late
+desktop_double_click 1 "$(desktop_double_click_ms)"
+desktop_server_wakes_on_time
 desktop_poll_holds "$DESKTOP_BOUND" title_double_clicked ||
     desktop_fail "a double-click on the main window's title bar did not set $WANTED: $(desktop_wm_state "$MAIN")"
 
