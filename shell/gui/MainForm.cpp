@@ -30,6 +30,7 @@
 #include "shell/gui/workarounds/CloseButtonWhenSizeFreed.h"
 #include "shell/gui/workarounds/EmptyAreaScrolledBack.h"
 #include "shell/gui/workarounds/MinimisedBarClicks.h"
+#include "shell/gui/workarounds/PopupsThroughTheirGrab.h"
 #include "shell/gui/workarounds/PressBeforeActivation.h"
 #include "shell/gui/workarounds/TitleBarButtonFirstClick.h"
 #include "wave/SinusTable.h"
@@ -131,6 +132,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), busy(this)
     // on any window manager; a refused one brings the user back to it.
     LeaveFieldsBeforePressElsewhere(*this, [this](QWidget& window) { return TakePendingEditsOutside(window); });
     ActivateAfterWindowManager(*this);
+    // A menu popped up stays open however late the keyboard it takes comes.
+    KeepPopupsThroughTheirGrab(*this);
     // A window put at a place stands there, however the area was scrolled
     // before its last window went.
     ScrollEmptyAreaBack(*mdiArea);
