@@ -312,7 +312,7 @@ void TFactoryView::BuildMenu()
 
 QMenu* TFactoryView::ShowContextMenu(const QPoint& viewportPoint)
 {
-    const TFactoryMenuState state = WindowCommands->MenuOpening();
+    const TFactoryMenuState state = WindowCommands->MenuOpening({viewportPoint.x(), viewportPoint.y()});
     for (const TFactoryMenuLine& line : FactoryMenuLayout()) {
         if (line.Item == TFactoryMenuItem::Count)
             continue;

@@ -99,10 +99,11 @@ std::string TFactoryWindowCommands::FreeName(const std::string& base,
     }
 }
 
-TFactoryMenuState TFactoryWindowCommands::MenuOpening()
+TFactoryMenuState TFactoryWindowCommands::MenuOpening(TCanvasPoint at)
 {
     Model.EndDrag();
     Model.EndConnect();
+    Model.MenuAskedAt(at);
     return FactoryMenuState(Factory(), ClickedItem(), Model.GetDragPoint());
 }
 

@@ -18,9 +18,9 @@ class TFactoryWindowCommands {
 public:
     TFactoryWindowCommands(TFactoryWindowModel& model, TFactoryDialogs& dialogs);
 
-    // Opening the menu: a drag or connection under way ends; the state for
-    // the item under the click.
-    TFactoryMenuState MenuOpening();
+    // Opening the menu asked for at a point: a drag or connection under way
+    // ends; the state for the item there, which its commands act on.
+    TFactoryMenuState MenuOpening(TCanvasPoint at);
     void Run(TFactoryMenuItem item);
 
     // ---- the commands, on the item under the click ----

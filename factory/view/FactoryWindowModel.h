@@ -87,6 +87,9 @@ public:
     bool IsDragging() const { return Dragging; }
     bool IsConnecting() const { return Connecting; }
     TCanvasPoint GetDragPoint() const { return DragPoint; }
+    // The menu's commands act where it was asked for: a move served between
+    // the right-click and its menu (a busy program) does not count.
+    void MenuAskedAt(TCanvasPoint point) { DragPoint = point; }
     // The press that started the drag or the connection.
     const TFactoryHit& GetPressed() const { return Pressed; }
     TSountoryTouchable* GetTouchedItem() const { return TouchedItem; }

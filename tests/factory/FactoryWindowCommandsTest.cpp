@@ -91,7 +91,7 @@ struct CommandsTest : ::testing::Test {
     TFactoryMenuState OpenMenu(TCanvasPoint point)
     {
         model.MouseDown(TFactoryWindowModel::TButton::Right, point);
-        return commands.MenuOpening();
+        return commands.MenuOpening(point);
     }
     void RunAt(TCanvasPoint point, M item)
     {

@@ -446,7 +446,8 @@ TEST_F(FactoryWindowTest, ARightClickAsSoonAsTheMenuClosesOpensItAgain)
 
 // Right-clicks that a busy program serves together, before the menu the
 // first asked for has come: only the last one's menu shows, where it was
-// asked for, made for what that click hit.
+// asked for, made for what that click hit, also when the mouse moved on
+// before the menu came.
 TEST_F(FactoryWindowTest, OfRightClicksServedTogetherOnlyTheLastShowsItsMenu)
 {
     QMenu* menu = window->View()->ContextMenu();
@@ -455,14 +456,19 @@ TEST_F(FactoryWindowTest, OfRightClicksServedTogetherOnlyTheLastShowsItsMenu)
     struct Case {
         const char* name;
         std::vector<QPoint> clicks;
+        std::vector<QPoint> movesAfter;
         bool shown;
     };
-    for (const Case& c : {Case{"beside, then on the frame", {beside, onFrame}, true},
-                          Case{"on the frame, then beside", {onFrame, beside}, false},
-                          Case{"on the frame twice", {onFrame, onFrame}, true}}) {
+    for (const Case& c : {Case{"beside, then on the frame", {beside, onFrame}, {}, true},
+                          Case{"on the frame, then beside", {onFrame, beside}, {}, false},
+                          Case{"on the frame twice", {onFrame, onFrame}, {}, true},
+                          Case{"beside, the mouse moved onto the frame", {beside}, {onFrame}, false},
+                          Case{"on the frame, the mouse moved beside", {onFrame}, {beside}, true}}) {
         SCOPED_TRACE(c.name);
         for (const QPoint p : c.clicks)
             RightClickServed(p);
+        for (const QPoint p : c.movesAfter)
+            Hover(p);
         int popups = 0;
         const QMetaObject::Connection counting =
             QObject::connect(menu, &QMenu::aboutToShow, menu, [&popups] { ++popups; });
