@@ -920,28 +920,39 @@ desktop_click()
     desktop_button_done
 }
 
-# desktop_double_click BUTTON WITHIN: a double-click where the mouse is, its
-# two clicks as quick as a hand's, for what counts two presses WITHIN
-# milliseconds of each other as one (desktop_double_click_ms); itself the
-# double-click time after the last press or release, which would make it a
-# triple click. The X server keeps the gap between the clicks: a client's
+# desktop_double_click BUTTON WITHIN [TAKEN...]: a double-click where the
+# mouse is, its two clicks as quick as a hand's, for what counts two presses
+# WITHIN milliseconds of each other as one (desktop_double_click_ms); itself
+# the double-click time after the last press or release, which would make it
+# a triple click. The X server keeps the gap between the clicks: a client's
 # sleep can wake too late on a busy machine, and a window manager that counts
 # 250 ms would see two clicks. The server itself, as busy, can stamp the
 # second press late: what took two clicks then is given the double-click
-# again, once the double-click time has passed.
+# again, once the double-click time has passed. kwin_x11 times the gap by its
+# own clock instead, as it handles each press, and a busy one can handle them
+# too far apart: on its title bars, once it has handled both, TAKEN says
+# whether it took them for a double-click, and if not it is made again.
 desktop_double_click()
 {
-    local gap
+    local button=$1 within=$2 gap
+    shift 2
     while :; do
         desktop_after_last_button
-        gap=$("${DESKTOP_CLICKER[@]}" "$DESKTOP_DOUBLE_CLICK_PROBE" "$1" 40) ||
+        gap=$("${DESKTOP_CLICKER[@]}" "$DESKTOP_DOUBLE_CLICK_PROBE" "$button" 40) ||
             desktop_fail "the X server did not take a double-click (XTest)"
         desktop_button_done
-        ((gap >= $2)) || break
-        echo "The X server stamped the double-click's presses $gap ms apart, not within $2 ms: made again." >&2
-        # A busy spell of the server's own making (desktop_server_wakes_late) ends with it.
+        if ((gap >= within)); then
+            echo "The X server stamped the double-click's presses $gap ms apart, not within $within ms: made again." >&2
+        elif (($# == 0)) || [[ "$DESKTOP_WM_NAME" != kwin_x11 ]] || "$@"; then
+            break
+        else
+            echo "kwin_x11 handled the double-click's presses too far apart by its own clock: made again." >&2
+        fi
+        # A busy spell of the test's own making (desktop_server_wakes_late,
+        # desktop_wm_handles_late) ends with it.
         [[ -z "$DESKTOP_SERVER_HELD" ]] || desktop_server_wakes_on_time
-        ((SECONDS < DESKTOP_DEADLINE)) || desktop_fail "no double-click within $2 ms by the X server's stamps"
+        [[ -z "$DESKTOP_WM_HELD" ]] || desktop_wm_handles_on_time
+        ((SECONDS < DESKTOP_DEADLINE)) || desktop_fail "no double-click within $within ms by the X server's stamps"
     done
 }
 
@@ -993,6 +1004,29 @@ desktop_server_wakes_on_time()
     kill "$DESKTOP_SERVER_HELD"
     wait "$DESKTOP_SERVER_HELD" || true
     DESKTOP_SERVER_HELD=
+}
+
+# desktop_wm_handles_late, desktop_wm_handles_on_time: between the two, every
+# request the window manager sends the X server from its main thread goes
+# half a second late, so that it handles each press long after the one before,
+# as a busy one does (strace holds each one back).
+DESKTOP_WM_HELD=
+desktop_wm_handles_late()
+{
+    command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
+    : >"$DESKTOP_WORK/wm-held.log"
+    setpriv --pdeathsig KILL strace -o /dev/null -p "$DESKTOP_WM" -e trace=writev \
+        -e inject=writev:delay_exit=500000 2>"$DESKTOP_WORK/wm-held.log" &
+    DESKTOP_WM_HELD=$!
+    desktop_poll "$DESKTOP_BOUND" grep -q attached "$DESKTOP_WORK/wm-held.log" ||
+        desktop_fail "strace did not hold the window manager: $(cat "$DESKTOP_WORK/wm-held.log")"
+}
+desktop_wm_handles_on_time()
+{
+    [[ -n "$DESKTOP_WM_HELD" ]] || return 0
+    kill "$DESKTOP_WM_HELD"
+    wait "$DESKTOP_WM_HELD" || true
+    DESKTOP_WM_HELD=
 }
 
 # desktop_press BUTTON, desktop_release BUTTON: the button held down where the
