@@ -984,48 +984,54 @@ desktop_clicker_wakes_late()
         -e inject=nanosleep,clock_nanosleep:delay_exit=1000000)
 }
 
+# desktop_hold PID CALL MICROSECONDS WHAT: from now on, each CALL of process
+# PID (its main thread) ends that much late, as on a busy machine (strace
+# holds each one back); DESKTOP_HOLDER is the holder, for desktop_let_go.
+DESKTOP_HOLDER=
+desktop_hold()
+{
+    local log=$DESKTOP_WORK/held-$1.log
+    command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
+    : >"$log"
+    setpriv --pdeathsig KILL strace -o /dev/null -p "$1" -e trace="$2" -e inject="$2":delay_exit="$3" 2>"$log" &
+    DESKTOP_HOLDER=$!
+    desktop_poll "$DESKTOP_BOUND" grep -q attached "$log" || desktop_fail "strace did not hold $4: $(cat "$log")"
+}
+
+# desktop_let_go HOLDER: what HOLDER held goes at its own pace again.
+desktop_let_go()
+{
+    [[ -n "$1" ]] || return 0
+    kill "$1"
+    wait "$1" || true
+}
+
 # desktop_server_wakes_late, desktop_server_wakes_on_time: between the two,
-# every wait of the X server ends 0.3 s late, as it can when the machine
-# is busy (strace holds each one back).
+# every wait of the X server ends 0.3 s late.
 DESKTOP_SERVER_HELD=
 desktop_server_wakes_late()
 {
-    command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
-    : >"$DESKTOP_WORK/server-held.log"
-    setpriv --pdeathsig KILL strace -o /dev/null -p "$DESKTOP_XVFB" -e trace=epoll_wait \
-        -e inject=epoll_wait:delay_exit=300000 2>"$DESKTOP_WORK/server-held.log" &
-    DESKTOP_SERVER_HELD=$!
-    desktop_poll "$DESKTOP_BOUND" grep -q attached "$DESKTOP_WORK/server-held.log" ||
-        desktop_fail "strace did not hold the X server: $(cat "$DESKTOP_WORK/server-held.log")"
+    desktop_hold "$DESKTOP_XVFB" epoll_wait 300000 "the X server"
+    DESKTOP_SERVER_HELD=$DESKTOP_HOLDER
 }
 desktop_server_wakes_on_time()
 {
-    [[ -n "$DESKTOP_SERVER_HELD" ]] || return 0
-    kill "$DESKTOP_SERVER_HELD"
-    wait "$DESKTOP_SERVER_HELD" || true
+    desktop_let_go "$DESKTOP_SERVER_HELD"
     DESKTOP_SERVER_HELD=
 }
 
 # desktop_wm_handles_late, desktop_wm_handles_on_time: between the two, every
-# request the window manager sends the X server from its main thread goes
-# half a second late, so that it handles each press long after the one before,
-# as a busy one does (strace holds each one back).
+# request the window manager sends the X server goes half a second late, so
+# that it handles each press long after the one before.
 DESKTOP_WM_HELD=
 desktop_wm_handles_late()
 {
-    command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
-    : >"$DESKTOP_WORK/wm-held.log"
-    setpriv --pdeathsig KILL strace -o /dev/null -p "$DESKTOP_WM" -e trace=writev \
-        -e inject=writev:delay_exit=500000 2>"$DESKTOP_WORK/wm-held.log" &
-    DESKTOP_WM_HELD=$!
-    desktop_poll "$DESKTOP_BOUND" grep -q attached "$DESKTOP_WORK/wm-held.log" ||
-        desktop_fail "strace did not hold the window manager: $(cat "$DESKTOP_WORK/wm-held.log")"
+    desktop_hold "$DESKTOP_WM" writev 500000 "the window manager"
+    DESKTOP_WM_HELD=$DESKTOP_HOLDER
 }
 desktop_wm_handles_on_time()
 {
-    [[ -n "$DESKTOP_WM_HELD" ]] || return 0
-    kill "$DESKTOP_WM_HELD"
-    wait "$DESKTOP_WM_HELD" || true
+    desktop_let_go "$DESKTOP_WM_HELD"
     DESKTOP_WM_HELD=
 }
 
