@@ -920,28 +920,39 @@ desktop_click()
     desktop_button_done
 }
 
-# desktop_double_click BUTTON WITHIN: a double-click where the mouse is, its
-# two clicks as quick as a hand's, for what counts two presses WITHIN
-# milliseconds of each other as one (desktop_double_click_ms); itself the
-# double-click time after the last press or release, which would make it a
-# triple click. The X server keeps the gap between the clicks: a client's
+# desktop_double_click BUTTON WITHIN [TAKEN...]: a double-click where the
+# mouse is, its two clicks as quick as a hand's, for what counts two presses
+# WITHIN milliseconds of each other as one (desktop_double_click_ms); itself
+# the double-click time after the last press or release, which would make it
+# a triple click. The X server keeps the gap between the clicks: a client's
 # sleep can wake too late on a busy machine, and a window manager that counts
 # 250 ms would see two clicks. The server itself, as busy, can stamp the
 # second press late: what took two clicks then is given the double-click
-# again, once the double-click time has passed.
+# again, once the double-click time has passed. kwin_x11 times the gap by its
+# own clock instead, as it handles each press, and a busy one can handle them
+# too far apart: on its title bars, once it has handled both, TAKEN says
+# whether it took them for a double-click, and if not it is made again.
 desktop_double_click()
 {
-    local gap
+    local button=$1 within=$2 gap
+    shift 2
     while :; do
         desktop_after_last_button
-        gap=$("${DESKTOP_CLICKER[@]}" "$DESKTOP_DOUBLE_CLICK_PROBE" "$1" 40) ||
+        gap=$("${DESKTOP_CLICKER[@]}" "$DESKTOP_DOUBLE_CLICK_PROBE" "$button" 40) ||
             desktop_fail "the X server did not take a double-click (XTest)"
         desktop_button_done
-        ((gap >= $2)) || break
-        echo "The X server stamped the double-click's presses $gap ms apart, not within $2 ms: made again." >&2
-        # A busy spell of the server's own making (desktop_server_wakes_late) ends with it.
+        if ((gap >= within)); then
+            echo "The X server stamped the double-click's presses $gap ms apart, not within $within ms: made again." >&2
+        elif (($# == 0)) || [[ "$DESKTOP_WM_NAME" != kwin_x11 ]] || "$@"; then
+            break
+        else
+            echo "kwin_x11 handled the double-click's presses too far apart by its own clock: made again." >&2
+        fi
+        # A busy spell of the test's own making (desktop_server_wakes_late,
+        # desktop_wm_handles_late) ends with it.
         [[ -z "$DESKTOP_SERVER_HELD" ]] || desktop_server_wakes_on_time
-        ((SECONDS < DESKTOP_DEADLINE)) || desktop_fail "no double-click within $2 ms by the X server's stamps"
+        [[ -z "$DESKTOP_WM_HELD" ]] || desktop_wm_handles_on_time
+        ((SECONDS < DESKTOP_DEADLINE)) || desktop_fail "no double-click within $within ms by the X server's stamps"
     done
 }
 
@@ -973,26 +984,55 @@ desktop_clicker_wakes_late()
         -e inject=nanosleep,clock_nanosleep:delay_exit=1000000)
 }
 
+# desktop_hold PID CALL MICROSECONDS WHAT: from now on, each CALL of process
+# PID (its main thread) ends that much late, as on a busy machine (strace
+# holds each one back); DESKTOP_HOLDER is the holder, for desktop_let_go.
+DESKTOP_HOLDER=
+desktop_hold()
+{
+    local log=$DESKTOP_WORK/held-$1.log
+    command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
+    : >"$log"
+    setpriv --pdeathsig KILL strace -o /dev/null -p "$1" -e trace="$2" -e inject="$2":delay_exit="$3" 2>"$log" &
+    DESKTOP_HOLDER=$!
+    desktop_poll "$DESKTOP_BOUND" grep -q attached "$log" || desktop_fail "strace did not hold $4: $(cat "$log")"
+}
+
+# desktop_let_go HOLDER: what HOLDER held goes at its own pace again.
+desktop_let_go()
+{
+    [[ -n "$1" ]] || return 0
+    kill "$1"
+    wait "$1" || true
+}
+
 # desktop_server_wakes_late, desktop_server_wakes_on_time: between the two,
-# every wait of the X server ends 0.3 s late, as it can when the machine
-# is busy (strace holds each one back).
+# every wait of the X server ends 0.3 s late.
 DESKTOP_SERVER_HELD=
 desktop_server_wakes_late()
 {
-    command -v strace >/dev/null || desktop_fail "strace is missing: install the packages of packages-test.txt"
-    : >"$DESKTOP_WORK/server-held.log"
-    setpriv --pdeathsig KILL strace -o /dev/null -p "$DESKTOP_XVFB" -e trace=epoll_wait \
-        -e inject=epoll_wait:delay_exit=300000 2>"$DESKTOP_WORK/server-held.log" &
-    DESKTOP_SERVER_HELD=$!
-    desktop_poll "$DESKTOP_BOUND" grep -q attached "$DESKTOP_WORK/server-held.log" ||
-        desktop_fail "strace did not hold the X server: $(cat "$DESKTOP_WORK/server-held.log")"
+    desktop_hold "$DESKTOP_XVFB" epoll_wait 300000 "the X server"
+    DESKTOP_SERVER_HELD=$DESKTOP_HOLDER
 }
 desktop_server_wakes_on_time()
 {
-    [[ -n "$DESKTOP_SERVER_HELD" ]] || return 0
-    kill "$DESKTOP_SERVER_HELD"
-    wait "$DESKTOP_SERVER_HELD" || true
+    desktop_let_go "$DESKTOP_SERVER_HELD"
     DESKTOP_SERVER_HELD=
+}
+
+# desktop_wm_handles_late, desktop_wm_handles_on_time: between the two, every
+# request the window manager sends the X server goes half a second late, so
+# that it handles each press long after the one before.
+DESKTOP_WM_HELD=
+desktop_wm_handles_late()
+{
+    desktop_hold "$DESKTOP_WM" writev 500000 "the window manager"
+    DESKTOP_WM_HELD=$DESKTOP_HOLDER
+}
+desktop_wm_handles_on_time()
+{
+    desktop_let_go "$DESKTOP_WM_HELD"
+    DESKTOP_WM_HELD=
 }
 
 # desktop_press BUTTON, desktop_release BUTTON: the button held down where the

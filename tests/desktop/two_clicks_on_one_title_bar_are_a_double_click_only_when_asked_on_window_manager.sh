@@ -54,6 +54,11 @@ title_double_clicked()
     [[ "$(desktop_wm_state "$MAIN")" == *"$WANTED"* ]]
 }
 
+title_double_clicked_back()
+{
+    ! title_double_clicked
+}
+
 desktop_start 0 1280x800 "$WM"
 desktop_run "$project"
 desktop_settle "$MAIN"
@@ -94,13 +99,27 @@ WANTED=_NET_WM_STATE_MAXIMIZED_VERT
 [[ "$WM" != fluxbox ]] || WANTED=_NET_WM_STATE_SHADED
 desktop_clicker_wakes_late
 desktop_server_wakes_late
-desktop_double_click 1 "$(desktop_double_click_ms)"
+desktop_double_click 1 "$(desktop_double_click_ms)" title_double_clicked
 desktop_server_wakes_on_time
 desktop_poll_holds "$DESKTOP_BOUND" title_double_clicked ||
     desktop_fail "a double-click on the main window's title bar did not set $WANTED: $(desktop_wm_state "$MAIN")"
+
+# And back, on the title bar where it is now; the window manager, busy,
+# handles the second press long after the first.
+read -r -a client <<<"$(desktop_client "$MAIN")"
+read -r -a frame <<<"$(desktop_frame "$MAIN")"
+[[ "$WM" == fluxbox ]] ||
+    desktop_point_at "$MAIN_ID" $((frame[0] + frame[2] / 2)) $(((frame[1] + client[1]) / 2)) "the main window's title bar"
+desktop_wm_handles_late
+desktop_double_click 1 "$(desktop_double_click_ms)" title_double_clicked_back
+desktop_wm_handles_on_time
+desktop_poll_holds "$DESKTOP_BOUND" as_it_was ||
+    desktop_fail "a second double-click on the main window's title bar: its frame is at $(desktop_frame "$MAIN")," \
+        "it was at $FRAME; $(desktop_wm_state "$MAIN")"
 
 desktop_client_message window "$MAIN_ID" WM_PROTOCOLS WM_DELETE_WINDOW
 desktop_poll "$DESKTOP_BOUND" desktop_ended || desktop_fail "closing the main window did not end the program"
 [[ "$DESKTOP_STATUS" == 0 ]] || desktop_fail "the program ended with $DESKTOP_STATUS"
 echo "on $WM: two single clicks on a title bar left the window as it was, a double-click $(
-    [[ "$WM" == fluxbox ]] && echo shaded || echo maximised) it; on a document window's, maximised it"
+    [[ "$WM" == fluxbox ]] && echo shaded || echo maximised) it and another brought it back; on a document" \
+    "window's, maximised it"
