@@ -934,7 +934,7 @@ desktop_click()
 # whether it took them for a double-click, and if not it is made again.
 desktop_double_click()
 {
-    local button=$1 within=$2 gap
+    local button=$1 within=$2 gap why
     shift 2
     while :; do
         desktop_after_last_button
@@ -942,17 +942,18 @@ desktop_double_click()
             desktop_fail "the X server did not take a double-click (XTest)"
         desktop_button_done
         if ((gap >= within)); then
-            echo "The X server stamped the double-click's presses $gap ms apart, not within $within ms: made again." >&2
+            why="the X server stamped the double-click's presses $gap ms apart, not within $within ms"
         elif (($# == 0)) || [[ "$DESKTOP_WM_NAME" != kwin_x11 ]] || "$@"; then
             break
         else
-            echo "kwin_x11 handled the double-click's presses too far apart by its own clock: made again." >&2
+            why="kwin_x11 handled the double-click's presses too far apart by its own clock"
         fi
+        echo "Double-click made again: $why." >&2
         # A busy spell of the test's own making (desktop_server_wakes_late,
         # desktop_wm_handles_late) ends with it.
         [[ -z "$DESKTOP_SERVER_HELD" ]] || desktop_server_wakes_on_time
         [[ -z "$DESKTOP_WM_HELD" ]] || desktop_wm_handles_on_time
-        ((SECONDS < DESKTOP_DEADLINE)) || desktop_fail "no double-click within $within ms by the X server's stamps"
+        ((SECONDS < DESKTOP_DEADLINE)) || desktop_fail "no double-click taken in the test's time: $why"
     done
 }
 
