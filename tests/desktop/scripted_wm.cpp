@@ -23,11 +23,18 @@
 // - "Frame moved late": as "Seated late", but it is the frame window that
 //   first stands a row above its place, the client seated inside it, and is
 //   moved there once told: a frame a user sees jump;
+// - "Kept inside the work area": moved so that the frame it is to get lies
+//   inside the work area, and told so, as openbox does as it frames a
+//   window; given its margins and shown only once told that it was seen so.
+//   A request for a place or size made meanwhile is held: the window is then
+//   told again where it stands as it is shown, as openbox tells a window
+//   more than once, and the request is granted at the next such word;
 // - any other: shown with margins at once.
 // It is told that a window was seen mapped by a client message to the root
 // about the window, of the type _SCRIPTED_WM_SEEN_MAPPED: the tests send it
 // once they have looked at the window, so that they are sure to see the
-// window before the late step.
+// window before the late step. A window of the script "Kept inside the work
+// area" gets the property _SCRIPTED_WM_SEEN, the number of such words served.
 // It lists the request for a frame's margins before the map
 // (_NET_REQUEST_FRAME_EXTENTS) but answers it for no other window, as some
 // window managers do. Every other request of a window is granted, and the
@@ -37,6 +44,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -52,7 +60,7 @@ constexpr Margins Given{4, 6, 21, 5};
 constexpr Margins Changed{7, 3, 26, 8};
 constexpr int PanelHeight = 30;
 
-enum class Script { Plain, FrameGivenLate, FrameChanged, Busy, SeatedLate, FrameMovedLate };
+enum class Script { Plain, FrameGivenLate, FrameChanged, Busy, SeatedLate, FrameMovedLate, KeptInside };
 
 struct Managed {
     Script script = Script::Plain;
@@ -63,6 +71,11 @@ struct Managed {
     // window's outer corner stands on the screen once seated.
     Window frame = None;
     int left = 0, top = 0;
+    // A request held until the window is seen (KeptInside).
+    bool holding = false;
+    XConfigureRequestEvent held{};
+    // How many words that it was seen were served (KeptInside).
+    long seen = 0;
 };
 
 Display* display;
@@ -112,6 +125,8 @@ Script ScriptOf(const std::string& title)
         return Script::SeatedLate;
     if (title == "Frame moved late")
         return Script::FrameMovedLate;
+    if (title == "Kept inside the work area")
+        return Script::KeptInside;
     return Script::Plain;
 }
 
@@ -243,6 +258,56 @@ void ConfigureFramed(const XConfigureRequestEvent& request, Managed& managed)
     Seat(request.window, managed);
 }
 
+// Serves the request as asked, and tells the window where it stands.
+void Grant(const XConfigureRequestEvent& request)
+{
+    XWindowChanges changes{};
+    changes.x = request.x;
+    changes.y = request.y;
+    changes.width = request.width;
+    changes.height = request.height;
+    changes.border_width = request.border_width;
+    changes.sibling = request.above;
+    changes.stack_mode = request.detail;
+    XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
+    Report(request.window);
+}
+
+// Moves the window so that the frame it is to get lies inside the work area,
+// and tells it.
+void KeepInside(Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return;
+    const Screen* screen = DefaultScreenOfDisplay(display);
+    const int right = WidthOfScreen(screen) - static_cast<int>(Given.right) - attributes.width;
+    const int bottom = HeightOfScreen(screen) - static_cast<int>(Given.bottom) - attributes.height;
+    const int x = std::max(static_cast<int>(Given.left), std::min(attributes.x, right));
+    const int y = std::max(PanelHeight + static_cast<int>(Given.top), std::min(attributes.y, bottom));
+    XMoveWindow(display, window, x, y);
+    Report(window);
+}
+
+// Word that a window kept inside the work area was seen: shown the first
+// time, told again where it stands if it asked for something meanwhile; that
+// request granted the next time.
+void SeenKeptInside(Window window, Managed& managed)
+{
+    if (!managed.mapped) {
+        SetMargins(window, Given);
+        if (managed.holding)
+            Report(window);
+        Map(window, managed);
+    } else if (managed.holding) {
+        managed.holding = false;
+        Grant(managed.held);
+    }
+    ++managed.seen;
+    XChangeProperty(display, window, Intern("_SCRIPTED_WM_SEEN"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&managed.seen), 1);
+}
+
 // The request for the margins before the map, answered for the window whose
 // title asks for that; and word that a window was seen mapped, which a framed
 // one waits for to be seated.
@@ -253,7 +318,9 @@ void OnClientMessage(const XClientMessageEvent& message)
         SetMargins(message.window, Given);
     if (message.message_type == Intern("_SCRIPTED_WM_SEEN_MAPPED")) {
         const auto found = windows.find(message.window);
-        if (found != windows.end() && found->second.frame != None && found->second.mapped)
+        if (found != windows.end() && found->second.script == Script::KeptInside)
+            SeenKeptInside(message.window, found->second);
+        else if (found != windows.end() && found->second.frame != None && found->second.mapped)
             Seat(message.window, found->second);
     }
 }
@@ -286,6 +353,9 @@ void OnMapRequest(const XMapRequestEvent& request)
         SetMargins(request.window, Given);
         Map(request.window, managed);
         break;
+    case Script::KeptInside:
+        KeepInside(request.window);
+        break;
     }
 }
 
@@ -316,16 +386,12 @@ void OnConfigureRequest(const XConfigureRequestEvent& request)
     }
     if (found != windows.end() && ShownBusy(request, found->second))
         return;
-    XWindowChanges changes{};
-    changes.x = request.x;
-    changes.y = request.y;
-    changes.width = request.width;
-    changes.height = request.height;
-    changes.border_width = request.border_width;
-    changes.sibling = request.above;
-    changes.stack_mode = request.detail;
-    XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
-    Report(request.window);
+    if (found != windows.end() && found->second.script == Script::KeptInside && !found->second.mapped) {
+        found->second.held = request;
+        found->second.holding = true;
+        return;
+    }
+    Grant(request);
     if (found == windows.end() || !found->second.mapped || found->second.stepped)
         return;
     found->second.stepped = true;

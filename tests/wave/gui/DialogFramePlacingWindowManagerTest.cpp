@@ -1,5 +1,5 @@
 // Runs on an X server under the tests' scripted window manager
-// (tests/desktop/placing_follows_frames_given_late_or_changed.sh starts both);
+// (tests/desktop/placing_holds_when_frames_come_late_or_change.sh starts both);
 // skipped elsewhere. The window manager does every time what real ones do now
 // and then: it gives a window's frame margins late, changes them a moment
 // after giving them, or frames a window where it was when it asked to be
@@ -7,7 +7,9 @@
 // which (tests/desktop/scripted_wm.cpp). What the window system reports of the
 // window is checked: its client area, and so the corner of its frame.
 #include "platform/qt/FrameExtents.h"
+#include "platform/qt/XcbQueries.h"
 #include "wave/window/gui/DialogFramePlacing.h"
+#include "wave/window/gui/FramePlacingSteps.h"
 #include "wave/window/gui/WindowFramePlacing.h"
 #include "wave/window/gui/WindowStartShowing.h"
 
@@ -73,6 +75,32 @@ bool StatedUnseen(const QWindow& window)
         QThread::msleep(1);
     }
     return true;
+}
+
+// Tells the window manager that the window was seen as it stands now.
+void TellSeen(const QWindow& window)
+{
+    xcb_connection_t* connection = XcbConnection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = XcbAtom(connection, "_SCRIPTED_WM_SEEN_MAPPED");
+    xcb_send_event(connection, 0, XcbRoot(connection, message.window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// How many such words the window manager has served for the window.
+uint32_t TimesSeen(const QWindow& window)
+{
+    xcb_connection_t* connection = XcbConnection();
+    const auto reply = XcbProperty(connection, static_cast<xcb_window_t>(window.winId()),
+                                   XcbAtom(connection, "_SCRIPTED_WM_SEEN"), XCB_ATOM_CARDINAL, 1);
+    return reply && xcb_get_property_value_length(reply.get()) == 4
+               ? *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()))
+               : 0;
 }
 
 } // namespace
@@ -180,4 +208,39 @@ TEST_F(ScriptedWindowManager, AWindowShownByTheMarginsStatedBeforeQtSawThemIsPla
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, Bound));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Placed(window) && Answered(window); }, Bound));
     EXPECT_EQ(window.windowHandle()->geometry(), placed);
+}
+
+// A window manager that frames a dialog moves it so that its frame lies
+// inside the work area (openbox), and tells it so more than once. A dialog
+// placed before by no frame, its frame then out of the area by its margins,
+// and placed again by the same rule before it is framed (its size settled,
+// say) is not asked back to that place: the window manager, which has moved
+// it already, would take it back, and its report that it had moved it,
+// handled after that, would leave the window there once framed.
+TEST_F(ScriptedWindowManager, ADialogPlacedAgainBeforeItIsFramedStaysWhereTheWindowManagerKeptItInside)
+{
+    QWidget dialog;
+    dialog.setWindowTitle("Kept inside the work area");
+    const QRect area = dialog.screen()->availableGeometry();
+    const QSize size(400, 300);
+    const DialogCornerRule atEdges = [](const QRect& area, const QSize& frame) {
+        return QPoint(area.x() + area.width() - frame.width(), area.y() + area.height() - frame.height());
+    };
+    const QRect placed(QPoint(area.x() + area.width() - Given.right(), area.y() + area.height() - Given.bottom()) -
+                           QPoint(size.width(), size.height()),
+                       size);
+    PlaceFrameByRule(dialog, atEdges, size);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.windowHandle()->geometry() == placed; }, Bound))
+        << "the window manager did not keep the frame inside the area: "
+        << ::testing::PrintToString(dialog.windowHandle()->geometry());
+    bool framed = false;
+    PlaceFrameByRule(dialog, atEdges, size, [&] { framed = true; });
+    TellSeen(*dialog.windowHandle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framed; }, Bound));
+    // A request the window manager held meanwhile is served now.
+    TellSeen(*dialog.windowHandle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TimesSeen(*dialog.windowHandle()) == 2; }, Bound));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Placed(dialog) && Answered(dialog); }, Bound));
+    EXPECT_EQ(dialog.windowHandle()->geometry(), placed);
 }

@@ -252,9 +252,9 @@ void KeepPlacingRule(QWidget& window, const DialogCornerRule& rule, const QPoint
 class TDialogFramePlacer : public QObject {
 public:
     TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client,
-                       const QSize& wanted, FramePlacingThen then)
+                       const QSize& wanted, std::optional<QRect> asked, FramePlacingThen then)
         : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client), Wanted(wanted),
-          Then(std::move(then))
+          Asked(asked), Then(std::move(then))
     {
         setObjectName(Name);
         dialog.installEventFilter(this);
@@ -270,6 +270,8 @@ public:
     static constexpr const char* Name = "DialogFramePlacer";
     bool Waiting() const { return !objectName().isEmpty(); }
     const QPoint& WantedCorner() const { return Corner; }
+    // The client area asked of the window system before the frame was known.
+    const std::optional<QRect>& AskedBeforeFrame() const { return Asked; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -329,6 +331,7 @@ private:
             return LookAgain();
         if (!Used || *Used != frame) {
             Used = frame;
+            Asked.reset();
             // Cut by the frame it has now from the size the placing asked for.
             const QRect client = ClientRectByCornerRule(Dialog, Rule, Wanted, frame);
             Client = client.topLeft();
@@ -365,6 +368,7 @@ private:
     QPoint Client;
     // The size the program asked for, before it was cut to the screen.
     QSize Wanted;
+    std::optional<QRect> Asked;
     FramePlacingThen Then;
     // Since the window was exposed; not valid while it waits for that.
     QElapsedTimer Exposed;
@@ -413,6 +417,8 @@ private:
 
 void PlaceFrameByRule(QWidget& dialog, DialogCornerRule rule, const QSize& size, FramePlacingThen then)
 {
+    const TDialogFramePlacer* waiting = DialogFramePlacingWaiting(dialog);
+    const std::optional<QRect> askedBefore = waiting ? waiting->AskedBeforeFrame() : std::nullopt;
     delete dialog.findChild<QObject*>(TDialogFramePlacer::Name, Qt::FindDirectChildrenOnly);
     const QMargins frame = WindowFrameGuess(dialog);
     const QSize wanted = WindowSizeInBounds(dialog, size);
@@ -422,7 +428,12 @@ void PlaceFrameByRule(QWidget& dialog, DialogCornerRule rule, const QSize& size,
     // some window managers (mutter, metacity) take a client area the size of
     // the screen for a request to be full screen.
     const bool now = !frame.isNull() || client.size() == wanted || !dialog.isVisible();
-    if (now)
+    // The same place asked for again while the frame is awaited is not asked:
+    // the window manager may have moved the window from it meanwhile to keep
+    // the frame it gives inside the screen (openbox), and a report of that
+    // move, handled once the window had gone back, hid from the toolkit that
+    // it had: once framed the window was left off its place by the margins.
+    if (now && askedBefore != client)
         SetClientRect(dialog, client);
     KeepPlacingRule(dialog, rule, client.topLeft() - QPoint(frame.left(), frame.top()));
     const QWindow* window = dialog.windowHandle();
@@ -434,7 +445,8 @@ void PlaceFrameByRule(QWidget& dialog, DialogCornerRule rule, const QSize& size,
         return;
     }
     new TDialogFramePlacer(dialog, std::move(rule), client.topLeft() - QPoint(frame.left(), frame.top()),
-                           now ? client.topLeft() : dialog.geometry().topLeft(), wanted, std::move(then));
+                           now ? client.topLeft() : dialog.geometry().topLeft(), wanted,
+                           now ? std::optional<QRect>(client) : std::nullopt, std::move(then));
 }
 
 bool PlaceDialogAgainByItsRule(QWidget& dialog)
