@@ -252,7 +252,7 @@ void KeepPlacingRule(QWidget& window, const DialogCornerRule& rule, const QPoint
 class TDialogFramePlacer : public QObject {
 public:
     TDialogFramePlacer(QWidget& dialog, DialogCornerRule rule, const QPoint& corner, const QPoint& client,
-                       const QSize& wanted, std::optional<QRect> asked, FramePlacingThen then)
+                       const QSize& wanted, const QRect& asked, FramePlacingThen then)
         : QObject(&dialog), Dialog(dialog), Rule(std::move(rule)), Corner(corner), Client(client), Wanted(wanted),
           Asked(asked), Then(std::move(then))
     {
@@ -270,8 +270,9 @@ public:
     static constexpr const char* Name = "DialogFramePlacer";
     bool Waiting() const { return !objectName().isEmpty(); }
     const QPoint& WantedCorner() const { return Corner; }
-    // The client area asked of the window system before the frame was known.
-    const std::optional<QRect>& AskedBeforeFrame() const { return Asked; }
+    // The client area asked of the window system before the frame was known;
+    // null when none was.
+    const QRect& AskedBeforeFrame() const { return Asked; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -331,7 +332,7 @@ private:
             return LookAgain();
         if (!Used || *Used != frame) {
             Used = frame;
-            Asked.reset();
+            Asked = QRect();
             // Cut by the frame it has now from the size the placing asked for.
             const QRect client = ClientRectByCornerRule(Dialog, Rule, Wanted, frame);
             Client = client.topLeft();
@@ -368,7 +369,7 @@ private:
     QPoint Client;
     // The size the program asked for, before it was cut to the screen.
     QSize Wanted;
-    std::optional<QRect> Asked;
+    QRect Asked;
     FramePlacingThen Then;
     // Since the window was exposed; not valid while it waits for that.
     QElapsedTimer Exposed;
@@ -418,7 +419,7 @@ private:
 void PlaceFrameByRule(QWidget& dialog, DialogCornerRule rule, const QSize& size, FramePlacingThen then)
 {
     const TDialogFramePlacer* waiting = DialogFramePlacingWaiting(dialog);
-    const std::optional<QRect> askedBefore = waiting ? waiting->AskedBeforeFrame() : std::nullopt;
+    const QRect askedBefore = waiting ? waiting->AskedBeforeFrame() : QRect();
     delete dialog.findChild<QObject*>(TDialogFramePlacer::Name, Qt::FindDirectChildrenOnly);
     const QMargins frame = WindowFrameGuess(dialog);
     const QSize wanted = WindowSizeInBounds(dialog, size);
@@ -446,7 +447,7 @@ void PlaceFrameByRule(QWidget& dialog, DialogCornerRule rule, const QSize& size,
     }
     new TDialogFramePlacer(dialog, std::move(rule), client.topLeft() - QPoint(frame.left(), frame.top()),
                            now ? client.topLeft() : dialog.geometry().topLeft(), wanted,
-                           now ? std::optional<QRect>(client) : std::nullopt, std::move(then));
+                           now ? client : QRect(), std::move(then));
 }
 
 bool PlaceDialogAgainByItsRule(QWidget& dialog)
