@@ -139,6 +139,8 @@ TDlgMusTree::TDlgMusTree(MainFormGuiAccess& mainForm) : QDialog(mainForm.Widget(
     setWindowTitle("Music Parts");
     SetDialogWindowFlags(this);
     setModal(false);
+    // Placed at the main window's edges at every show.
+    LeaveFirstPlaceToRule(*this);
     setSizeGripEnabled(true);
 
     auto* layout = new QVBoxLayout(this);

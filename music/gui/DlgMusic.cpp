@@ -103,6 +103,8 @@ TDlgMusic::TDlgMusic(MainFormGuiAccess& mainForm) : QDialog(mainForm.Widget()), 
     setWindowTitle("Music Staves");
     SetDialogWindowFlags(this);
     setModal(false);
+    // Placed at the main window's edges at every show.
+    LeaveFirstPlaceToRule(*this);
 
     auto* layout = new QVBoxLayout(this);
     // Taller than a screen 768 pixels high holds with a panel and a title bar:

@@ -29,6 +29,9 @@
 //   A request for a place or size made meanwhile is held: the window is then
 //   told again where it stands as it is shown, as openbox tells a window
 //   more than once, and the request is granted at the next such word;
+// - "Asked places listed": each place the window asks for before it is first
+//   shown is added to its property _SCRIPTED_WM_ASKED (left and top, one
+//   pair each); then as any other;
 // - any other: shown with margins at once.
 // It is told that a window was seen mapped by a client message to the root
 // about the window, of the type _SCRIPTED_WM_SEEN_MAPPED: the tests send it
@@ -377,6 +380,17 @@ bool ShownBusy(const XConfigureRequestEvent& request, Managed& managed)
     return true;
 }
 
+// A place asked for before the window is first shown, listed on the window
+// whose title asks for that.
+void ListAsked(const XConfigureRequestEvent& request)
+{
+    if ((request.value_mask & (CWX | CWY)) != (CWX | CWY) || Title(request.window) != "Asked places listed")
+        return;
+    const long place[] = {request.x, request.y};
+    XChangeProperty(display, request.window, Intern("_SCRIPTED_WM_ASKED"), XA_CARDINAL, 32, PropModeAppend,
+                    reinterpret_cast<const unsigned char*>(place), 2);
+}
+
 void OnConfigureRequest(const XConfigureRequestEvent& request)
 {
     const auto found = windows.find(request.window);
@@ -386,6 +400,8 @@ void OnConfigureRequest(const XConfigureRequestEvent& request)
     }
     if (found != windows.end() && ShownBusy(request, found->second))
         return;
+    if (found == windows.end())
+        ListAsked(request);
     if (found != windows.end() && found->second.script == Script::KeptInside && !found->second.mapped) {
         found->second.held = request;
         found->second.holding = true;

@@ -70,6 +70,8 @@ TDlgSelZoom::TDlgSelZoom(QWidget* owner)
     setWindowTitle("Select and Zoom");
     SetHelpContext(HelpContext);
     setModal(false);
+    // Placed at the main window's edges at every show.
+    LeaveFirstPlaceToRule(*this);
     OKButton()->setText("Apply");
     CancelButton()->setText("Close");
 

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,6 +28,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -103,7 +105,63 @@ uint32_t TimesSeen(const QWindow& window)
                : 0;
 }
 
+// The places the window asked for before it was first shown, as the window
+// manager listed them.
+std::vector<QPoint> PlacesAsked(const QWindow& window)
+{
+    xcb_connection_t* connection = XcbConnection();
+    const auto reply = XcbProperty(connection, static_cast<xcb_window_t>(window.winId()),
+                                   XcbAtom(connection, "_SCRIPTED_WM_ASKED"), XCB_ATOM_CARDINAL, 64);
+    std::vector<QPoint> places;
+    if (!reply)
+        return places;
+    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i + 1 < count; i += 2)
+        places.emplace_back(static_cast<int32_t>(words[i]), static_cast<int32_t>(words[i + 1]));
+    return places;
+}
+
+// A dialog placed at the area's corner as it is shown, as the program's
+// dialogs at the main window's edges are; it keeps the place it asked for.
+class TCornerDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::optional<QPoint> Asked;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        PlaceDialogFrame(*this, [](const QRect& area, const QSize& frame) {
+            return QPoint(area.x() + area.width() - frame.width(), area.y() + area.height() - frame.height());
+        });
+        Asked = windowHandle()->geometry().topLeft();
+    }
+};
+
 } // namespace
+
+// A dialog placed by its own rule as it is shown asks the window system for
+// that place only: the toolkit's centring on the owner at the first show,
+// made just before, was a request of its own for the centre.
+TEST_F(ScriptedWindowManager, ADialogPlacedByItsRuleAsItIsShownAsksForNoOtherPlaceBefore)
+{
+    QWidget owner;
+    owner.setWindowTitle("Owner");
+    const QRect area = owner.screen()->availableGeometry();
+    owner.setGeometry(area.adjusted(100, 100, -100, -100));
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner, Bound));
+    TCornerDialog dialog(&owner);
+    dialog.setWindowTitle("Asked places listed");
+    dialog.resize(400, 300);
+    LeaveFirstPlaceToRule(dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, Bound));
+    ASSERT_TRUE(dialog.Asked.has_value());
+    EXPECT_EQ(PlacesAsked(*dialog.windowHandle()), std::vector<QPoint>{*dialog.Asked});
+}
 
 // A window manager busy framing a window gives it the size asked for
 // meanwhile but leaves it where it was when it asked to be shown. The widget

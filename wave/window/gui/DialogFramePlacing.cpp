@@ -476,6 +476,12 @@ void PlaceDialogAtMainFormEdges(QWidget& dialog)
     });
 }
 
+void LeaveFirstPlaceToRule(QWidget& dialog)
+{
+    // The toolkit centres only a dialog not moved yet.
+    dialog.setAttribute(Qt::WA_Moved);
+}
+
 void PlaceDialogFrameAt(QWidget& dialog, const QPoint& corner)
 {
     PlaceDialogFrame(dialog, [&dialog, corner](const QRect&, const QSize& frame) {

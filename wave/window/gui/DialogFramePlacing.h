@@ -82,6 +82,11 @@ void PlaceDialogFrame(QWidget& dialog, DialogCornerRule rule);
 // At the main window's right and bottom edges, inside the available area.
 void PlaceDialogAtMainFormEdges(QWidget& dialog);
 
+// For a dialog placed by a rule of its own as it is shown: the toolkit does
+// not centre it on its owner first. That centring is a request to the window
+// system of its own, made just before the rule's, at the first show.
+void LeaveFirstPlaceToRule(QWidget& dialog);
+
 // The frame's corner at the point, as a project keeps it, moved as little as
 // needed to lie inside the available area of the screen it falls on (the
 // owner's screen when it falls on none). A place that fits stays to the pixel.
