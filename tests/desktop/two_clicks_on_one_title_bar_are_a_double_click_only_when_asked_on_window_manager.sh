@@ -7,7 +7,9 @@
 # and on the main window's, which the window manager draws (maximised;
 # fluxbox shades it), also when the window manager, busy, reads the first
 # click late, when the program that makes the clicks, busy, wakes late from
-# every sleep, and when the X server, busy, stamps the second press late.
+# every sleep, when the X server, busy, stamps the second press late, and
+# (the double-click that brings it back) when the window manager, busy,
+# handles the second press long after the first.
 source "$(dirname "$0")/desktop_session.sh"
 
 WM=${DESKTOP_WINDOW_MANAGER:-openbox}
